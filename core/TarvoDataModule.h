@@ -1,0 +1,64 @@
+#pragma once
+// The data module: owns the program's one database connection and its one transaction.
+// Statements start the transaction implicitly (newQuery); code that writes ends its work
+// with hardCommit(). Values are always bound, never pasted into SQL text.
+
+#include <QObject>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QString>
+#include <QVariant>
+#include <functional>
+
+class TDmdTarvoData : public QObject {
+    Q_OBJECT
+public:
+    enum class StartResult { Connected, NotConnected, DatabaseMissing };
+
+    explicit TDmdTarvoData(QObject *parent = nullptr);
+    ~TDmdTarvoData() override;  // closing banner, log closed, disconnected
+
+    // Start-up: paths, the activity log with its banner, the database file and the
+    // connection. When connected, the splash screen runs (with the schema checks).
+    StartResult DataModuleCreate();
+
+    // Connects to a database file (tests and the restore use it directly).
+    bool connectTo(const QString &path, QSqlError *error = nullptr);
+    void disconnect();
+    bool connected() const;
+    QString databasePath() const { return m_path; }
+
+    // A statement on the one connection, inside the one transaction (started if needed).
+    QSqlQuery newQuery();
+    bool inTransaction() const { return m_inTransaction; }
+    // Commits when a transaction is active.
+    bool hardCommit();
+    void rollback();
+
+    // Runs one statement with its named values bound; on failure the error is returned
+    // through error (if given) and the statement is left for the caller to report.
+    bool execSql(const QString &sql, const QVariantMap &values = {}, QSqlError *error = nullptr);
+
+    // The splash screen runs this once per start (the schema checks hook in here).
+    static void setStartupChecks(std::function<void()> checks);
+    static void runStartupChecks();
+
+    // Answers whether the splash is shown at start-up (tests of the start-up switch it off).
+    static inline bool ShowSplash = true;
+
+    QSqlDatabase database() const;
+
+private:
+    void ensureTransaction();
+    QString m_connection;
+    QString m_path;
+    bool m_inTransaction = false;
+};
+
+inline TDmdTarvoData *DmdTarvoData = nullptr;
+
+// The database file below the program folder.
+QString TarvoDatabaseFile();
+// Sets MainProgPath (from TARVOID_HOME or the executable's folder) and the paths under it.
+void InitProgramPaths();

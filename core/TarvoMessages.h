@@ -1,0 +1,52 @@
+#pragma once
+// The program's message boxes and input dialogs, with a seam through which tests answer
+// them without a modal loop (the next answers are queued; every box shown is recorded).
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+class QWidget;
+class QSqlError;
+
+inline constexpr int mrYes = 6;
+inline constexpr int mrNo = 7;
+
+// Question box, caption "Tarvo ID Confirmation"; returns 6 for Yes, 7 for No.
+int YesNoMessage(QWidget *parent, const QString &msg);
+// Information box, caption "Tarvo ID Message".
+void InfoMessage(QWidget *parent, const QString &msg);
+// Error box, caption "Tarvo ID Message".
+void ErrorMessage(QWidget *parent, const QString &msg);
+// A plain box without an icon, for the few start-up warnings.
+void PlainMessage(QWidget *parent, const QString &msg);
+
+// A caught database error: the box shows the message and the engine's text, and the log
+// gets the same two lines.
+void ReportDbError(QWidget *parent, const QString &message, const QSqlError &error);
+
+// One-line input dialog; OK puts the text into value and returns true.
+bool TQInputQuery(const QString &caption, const QString &prompt, QString &value);
+
+// File dialogs of the program.
+QString TarvoOpenFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString TarvoSaveFileName(QWidget *parent, const QString &caption, const QString &dir, const QString &filter);
+QString TarvoExistingDirectory(QWidget *parent, const QString &caption, const QString &dir);
+
+namespace DialogSeam {
+enum class Kind { YesNo, Info, Error, Plain, Input, File };
+struct Shown {
+    Kind kind;
+    QString caption;
+    QString text;
+};
+// While enabled no dialog is shown: answers come from the queues, and an empty queue gives
+// No, Cancel or an empty file name.
+void setEnabled(bool on);
+bool enabled();
+void setNextAnswer(int yesNo);
+void setNextInput(std::optional<QString> text);  // nullopt cancels
+void setNextFileName(const QString &name);
+QList<Shown> &shown();
+void clear();
+}  // namespace DialogSeam

@@ -1,0 +1,51 @@
+#include "TarvoApplication.h"
+
+#include "TarvoDataModule.h"
+#include "TarvoGlobals.h"
+#include "TarvoMainForm.h"
+#include "TarvoMessages.h"
+#include "platform/SingleInstance.h"
+#include "platform/Taskbar.h"
+
+#include <QApplication>
+
+namespace {
+QString TaskbarWarning()
+{
+    return QStringList{"WARNING!",
+                       "========",
+                       QString(),
+                       "The TASKBAR in this Computer IS NOT at the BOTTOM of the SCREEN...",
+                       "TARVOID CANNOT RUN until you move the Taskbar to the Bottom.",
+                       QString(),
+                       "For Additional Support; Call " + QString(Corvanta::SupportPhone) + ". Thanks."}
+        .join('\n');
+}
+}  // namespace
+
+int RunTarvoID()
+{
+    // The main window's maximise fills the screen down to a bottom panel only.
+    if (QueryTaskbarEdge() != TaskbarEdge::Bottom) {
+        PlainMessage(nullptr, TaskbarWarning());
+        return 0;
+    }
+    InitProgramPaths();
+    SingleInstance instance(MainProgPath);
+    if (!instance.acquire())
+        return 0;  // the running copy comes forward; nothing is logged
+
+    QApplication::setApplicationName("Tarvo Identification System Ver.6");
+    QApplication::setApplicationDisplayName("Tarvo Identification System Ver.6");
+    TDmdTarvoData data;
+    if (data.DataModuleCreate() == TDmdTarvoData::StartResult::DatabaseMissing)
+        return 1;  // the data module writes the closing banner as it goes
+
+    // After a failed connection the main window still opens: Tools must reach Restore.
+    TFrmTarvoMain main;
+    QObject::connect(&instance, &SingleInstance::showRequested, &main, [&main] { ShowCurrentApplication(&main); });
+    main.show();
+    const int code = QApplication::exec();
+    DmdTarvoData->hardCommit();  // work still open at shutdown is kept
+    return code;
+}
