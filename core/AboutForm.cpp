@@ -5,6 +5,7 @@
 #include "TarvoUtils.h"
 
 #include <QEvent>
+#include <QGuiApplication>
 #include <QShortcut>
 
 TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TFrmAbout>())
@@ -16,7 +17,8 @@ TFrmAbout::TFrmAbout(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui:
     auto *closeKey = new QShortcut(QKeySequence(Qt::ALT | Qt::Key_C), this);
     connect(closeKey, &QShortcut::activated, this, &QDialog::accept);
     retranslate();
-    setWindowOpacity(0.0);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen"))
+        setWindowOpacity(0.0);
     fFadeType = FadeType::FadeIn;
     FadeTimer.setInterval(10);
     connect(&FadeTimer, &QTimer::timeout, this, &TFrmAbout::FadeTimerTimer);
@@ -48,7 +50,8 @@ void TFrmAbout::changeEvent(QEvent *event)
 void TFrmAbout::FadeTimerTimer()
 {
     m_alpha = qMin(255, m_alpha + 3);
-    setWindowOpacity(m_alpha / 255.0);
+    if (QGuiApplication::platformName() != QLatin1String("offscreen")) // no opacity there
+        setWindowOpacity(m_alpha / 255.0);
     if (m_alpha >= 255)
         FadeTimer.stop();
 }

@@ -13,7 +13,10 @@ TFrmProgressMonitor::TFrmProgressMonitor(QWidget *parent)
 
 TFrmProgressMonitor::~TFrmProgressMonitor() = default;
 
-QString TFrmProgressMonitor::InfoText() const { return ui->LblInfoText->text(); }
+QString TFrmProgressMonitor::InfoText() const
+{
+    return ui->LblInfoText->text();
+}
 
 void TFrmProgressMonitor::setInfoText(const QString &text)
 {
@@ -21,7 +24,10 @@ void TFrmProgressMonitor::setInfoText(const QString &text)
     RefreshNow();
 }
 
-int TFrmProgressMonitor::PctComplete() const { return ui->ProgressBar->value(); }
+int TFrmProgressMonitor::PctComplete() const
+{
+    return ui->ProgressBar->value();
+}
 
 void TFrmProgressMonitor::setPctComplete(int pct)
 {
@@ -31,7 +37,10 @@ void TFrmProgressMonitor::setPctComplete(int pct)
     Refresh();
 }
 
-QString TFrmProgressMonitor::ProgressText() const { return ui->LblProgressText->text(); }
+QString TFrmProgressMonitor::ProgressText() const
+{
+    return ui->LblProgressText->text();
+}
 
 void TFrmProgressMonitor::setProgressText(const QString &text)
 {
@@ -59,9 +68,9 @@ void TFrmProgressMonitor::showEvent(QShowEvent *event)
 {
     QWidget::showEvent(event);
     if (LargeSize)
-        resize(570, 110);
+        setFixedSize(570, 110);
     else if (!isMaximized())
-        resize(285, 55);
+        setFixedSize(285, 55);
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
     RefreshNow();

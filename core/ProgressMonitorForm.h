@@ -17,14 +17,14 @@ public:
     ~TFrmProgressMonitor() override;
 
     QString InfoText() const;
-    void setInfoText(const QString &text);  // repaints at once
+    void setInfoText(const QString &text); // repaints at once
     int PctComplete() const;
-    void setPctComplete(int pct);  // hides the progress line
+    void setPctComplete(int pct); // hides the progress line
     QString ProgressText() const;
-    void setProgressText(const QString &text);  // hides the bar
+    void setProgressText(const QString &text); // hides the bar
 
-    void Refresh();     // repaints if due
-    void RefreshNow();  // repaints at once
+    void Refresh();    // repaints if due
+    void RefreshNow(); // repaints at once
 
     // The maximise-screens preference gives the large size.
     static inline bool LargeSize = false;

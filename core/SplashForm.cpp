@@ -26,7 +26,7 @@ QPixmap DrawSplashPicture()
     p.setBrush(g);
     p.setPen(Qt::NoPen);
     p.drawRoundedRect(pix.rect(), 28, 28);
-    p.setBrush(QColor(255, 200, 0));  // an ear tag
+    p.setBrush(QColor(255, 200, 0)); // an ear tag
     p.drawRoundedRect(QRect(60, 150, 140, 170), 30, 30);
     p.setBrush(QColor(0, 0, 136));
     p.drawEllipse(QPoint(130, 180), 14, 14);
@@ -41,15 +41,16 @@ QPixmap DrawSplashPicture()
     p.drawText(QRect(220, 270, 360, 40), Qt::AlignLeft | Qt::AlignVCenter, "Version 6");
     return pix;
 }
-}  // namespace
+} // namespace
 
 TSplashScreen::TSplashScreen(QWidget *parent) : QDialog(parent), ui(std::make_unique<Ui::TSplashScreen>())
 {
     ui->setupUi(this);
     setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
-    setAttribute(Qt::WA_TranslucentBackground);  // only the picture shows
+    setAttribute(Qt::WA_TranslucentBackground); // only the picture shows
     setFixedSize(640, 520);
     SplashTimer.setInterval(1500);
+    SplashTimer.setTimerType(Qt::PreciseTimer); // a coarse timer may fire early
     SplashTimer.setSingleShot(true);
     connect(&SplashTimer, &QTimer::timeout, this, &TSplashScreen::SplashTimerTimer);
     FormCreate();
@@ -71,7 +72,7 @@ void TSplashScreen::FormCreate()
     }
     if (const QScreen *screen = QGuiApplication::primaryScreen())
         move(screen->geometry().center() - rect().center());
-    SplashTimer.start();  // counts from creation
+    SplashTimer.start(); // counts from creation
 }
 
 void TSplashScreen::showEvent(QShowEvent *event)

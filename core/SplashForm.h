@@ -19,7 +19,7 @@ public:
     // Creates the splash, shows it modally, releases it; returns the modal result.
     static int Execute();
 
-    QString Filename;  // the picture's file, in the program folder
+    QString Filename; // the picture's file, in the program folder
 
 protected:
     void showEvent(QShowEvent *event) override;

@@ -17,7 +17,7 @@ std::function<void()> &startupChecks()
     static std::function<void()> checks;
     return checks;
 }
-}  // namespace
+} // namespace
 
 QString ContactCorvanta()
 {
@@ -42,7 +42,10 @@ void InitProgramPaths()
     OSVIOG = false;
 }
 
-QString TarvoDatabaseFile() { return MainProgPath + "Data/TARVODB.GDB"; }
+QString TarvoDatabaseFile()
+{
+    return MainProgPath + "Data/TARVODB.GDB";
+}
 
 TDmdTarvoData::TDmdTarvoData(QObject *parent)
     : QObject(parent), m_connection("tarvo-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
@@ -96,7 +99,7 @@ bool TDmdTarvoData::connectTo(const QString &path, QSqlError *error)
 {
     disconnect();
     QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", m_connection);
-    db.setDatabaseName(path);  // no host: the embedded engine opens the file itself
+    db.setDatabaseName(path); // no host: the embedded engine opens the file itself
     db.setUserName("SYSDBA");
     db.setPassword("masterkey");
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
@@ -130,7 +133,10 @@ bool TDmdTarvoData::connected() const
     return QSqlDatabase::contains(m_connection) && QSqlDatabase::database(m_connection, false).isOpen();
 }
 
-QSqlDatabase TDmdTarvoData::database() const { return QSqlDatabase::database(m_connection, false); }
+QSqlDatabase TDmdTarvoData::database() const
+{
+    return QSqlDatabase::database(m_connection, false);
+}
 
 void TDmdTarvoData::ensureTransaction()
 {
@@ -179,7 +185,10 @@ bool TDmdTarvoData::execSql(const QString &sql, const QVariantMap &values, QSqlE
     return true;
 }
 
-void TDmdTarvoData::setStartupChecks(std::function<void()> checks) { startupChecks() = std::move(checks); }
+void TDmdTarvoData::setStartupChecks(std::function<void()> checks)
+{
+    startupChecks() = std::move(checks);
+}
 
 void TDmdTarvoData::runStartupChecks()
 {

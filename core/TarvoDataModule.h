@@ -17,7 +17,7 @@ public:
     enum class StartResult { Connected, NotConnected, DatabaseMissing };
 
     explicit TDmdTarvoData(QObject *parent = nullptr);
-    ~TDmdTarvoData() override;  // closing banner, log closed, disconnected
+    ~TDmdTarvoData() override; // closing banner, log closed, disconnected
 
     // Start-up: paths, the activity log with its banner, the database file and the
     // connection. When connected, the splash screen runs (with the schema checks).

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QEvent>
 #include <QTranslator>
 #include <QWidget>
 #include <optional>
@@ -20,7 +21,8 @@ QTranslator *&spanishTranslator()
 
 QString noLanguagesText()
 {
-    return "NO LANGUAGES DEFINED ON TABLE!... Please contact CORVANTA ASSOCIATION " + QString(Corvanta::SupportPhone);
+    return "NO LANGUAGES DEFINED ON TABLE!... Please contact CORVANTA ASSOCIATION " +
+           QString(Corvanta::SupportPhone);
 }
 
 // The selected language's name (Spanish name when the program speaks Spanish), or
@@ -36,9 +38,10 @@ std::optional<QString> selectedLanguageName()
     }
     return q.value(IsSpanish() ? 1 : 0).toString().trimmed();
 }
-}  // namespace
+} // namespace
 
-QStringList LoadArrayFromTable(const QString &FldName, const QString &SrtName, const QString &TblName, bool Sort)
+QStringList LoadArrayFromTable(const QString &FldName, const QString &SrtName, const QString &TblName,
+                               bool Sort)
 {
     // Field and table names are the program's own constants, never user input.
     QStringList result;
@@ -46,9 +49,11 @@ QStringList LoadArrayFromTable(const QString &FldName, const QString &SrtName, c
         return result;
     QSqlQuery q = DmdTarvoData->newQuery();
     q.setForwardOnly(true);
-    const QString sql = "Select " + FldName + " From " + TblName + (Sort ? " Order By " + SrtName : QString());
+    const QString sql =
+        "Select " + FldName + " From " + TblName + (Sort ? " Order By " + SrtName : QString());
     if (!q.exec(sql)) {
-        ReportDbError(nullptr, "Errors trying to Open " + TblName + " TABLE for Loading Arrays.", q.lastError());
+        ReportDbError(nullptr, "Errors trying to Open " + TblName + " TABLE for Loading Arrays.",
+                      q.lastError());
         return result;
     }
     while (q.next())
@@ -105,7 +110,8 @@ QString GetIsoCode(const QString &CountryCode)
     return i >= 0 && i < CountryNames.size() ? CountryNames.at(i) : QString();
 }
 
-QString GetShortOrLong(const QString &GivenString, const QStringList &InputArray, const QStringList &OutputArray)
+QString GetShortOrLong(const QString &GivenString, const QStringList &InputArray,
+                       const QStringList &OutputArray)
 {
     const int i = InputArray.indexOf(GivenString);
     return i >= 0 && i < OutputArray.size() ? OutputArray.at(i) : QString();
@@ -141,13 +147,16 @@ void ApplyLanguage(int language)
             translator = new QTranslator(qApp);
             if (!translator->load(":/i18n/tarvoid_es.qm"))
                 qWarning("Spanish translation not found");
-            QCoreApplication::installTranslator(translator);  // every widget gets LanguageChange
+            QCoreApplication::installTranslator(translator); // every widget gets LanguageChange
         }
     } else if (translator) {
         QCoreApplication::removeTranslator(translator);
         delete translator;
         translator = nullptr;
     }
+    // Screens re-translate on the posted LanguageChange: deliver it now, so every open
+    // screen speaks the new language before the caller goes on.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::LanguageChange);
 }
 
 void SetLanguage(int language)
@@ -167,7 +176,8 @@ void SetLanguage(int language)
             DmdTarvoData->hardCommit();
         } else {
             DmdTarvoData->rollback();
-            TarvoLogError("Errors Trying to UPDATE Selected Languages on TQ_LANGUAGES.", error.text().trimmed());
+            TarvoLogError("Errors Trying to UPDATE Selected Languages on TQ_LANGUAGES.",
+                          error.text().trimmed());
         }
     }
     ApplyLanguage(language);
@@ -181,8 +191,8 @@ void SetLanguage(int language)
     TarvoLogWriteLn("Access to Language Options Terminated on: " + LogTimestamp());
 }
 
-QString PromptRename(const QString &OldValue, const QString &NameChanged, const QString &CodeName, bool NewRec,
-                     const QString &AccNmbr, const QString &TblName, const QString &FldName,
+QString PromptRename(const QString &OldValue, const QString &NameChanged, const QString &CodeName,
+                     bool NewRec, const QString &AccNmbr, const QString &TblName, const QString &FldName,
                      const QString &CodeValue)
 {
     // Table and column names are the program's own constants; every value is bound.
@@ -191,7 +201,10 @@ QString PromptRename(const QString &OldValue, const QString &NameChanged, const 
     QString value = OldValue;
     QString result;
     for (;;) {
-        if (!TQInputQuery(QCoreApplication::translate("TarvoLanguage", "Rename ") + NameChanged, QCoreApplication::translate("TarvoLanguage", "Please enter a NEW name for ") + OldValue, value))
+        if (!TQInputQuery(QCoreApplication::translate("TarvoLanguage", "Rename ") + NameChanged,
+                          QCoreApplication::translate("TarvoLanguage", "Please enter a NEW name for ") +
+                              OldValue,
+                          value))
             return QString();
         if (value.isEmpty()) {
             InfoMessage(nullptr, "You need to type a descriptive name.");
@@ -217,14 +230,16 @@ QString PromptRename(const QString &OldValue, const QString &NameChanged, const 
     }
     if (!NewRec) {
         QSqlQuery q = DmdTarvoData->newQuery();
-        q.prepare("Update " + TblName + " Set " + FldName + " = :NAME Where " + CodeName + " = :CODE" + scope);
+        q.prepare("Update " + TblName + " Set " + FldName + " = :NAME Where " + CodeName + " = :CODE" +
+                  scope);
         q.bindValue(":NAME", result);
         q.bindValue(":CODE", CodeValue);
         if (!AccNmbr.trimmed().isEmpty())
             q.bindValue(":ACC", AccNmbr);
         // Made durable by the next commit of the shared transaction, as the other edits of the screen.
         if (!q.exec())
-            TarvoLogError("Errors Trying to UPDATE Names on " + TblName + ".", q.lastError().text().trimmed());
+            TarvoLogError("Errors Trying to UPDATE Names on " + TblName + ".",
+                          q.lastError().text().trimmed());
     }
     return result;
 }

@@ -28,7 +28,7 @@ void appendRaw(const QStringList &lines)
     f.write(out);
     f.flush();
 }
-}  // namespace
+} // namespace
 
 QString LogTimestamp(const QDateTime &when)
 {
@@ -37,8 +37,14 @@ QString LogTimestamp(const QDateTime &when)
     return loc.toString(when.date(), QLocale::ShortFormat) + " " + when.time().toString("HH:mm:ss");
 }
 
-bool TarvoLogFileExists() { return !VLogFile.isEmpty() && QFileInfo::exists(VLogFile); }
-bool TarvoLogIsOpen() { return logFile().isOpen(); }
+bool TarvoLogFileExists()
+{
+    return !VLogFile.isEmpty() && QFileInfo::exists(VLogFile);
+}
+bool TarvoLogIsOpen()
+{
+    return logFile().isOpen();
+}
 
 void TarvoLogOpenAppend()
 {
@@ -58,7 +64,10 @@ void TarvoLogClose()
     }
 }
 
-void TarvoLogWriteLn(const QString &line) { TarvoLogWriteLines({line}); }
+void TarvoLogWriteLn(const QString &line)
+{
+    TarvoLogWriteLines({line});
+}
 
 void TarvoLogWriteLines(const QStringList &lines)
 {
@@ -98,8 +107,8 @@ void TarvoLogStartSession()
 
 void TarvoLogEndSession()
 {
-    TarvoLogWriteLines({QString(), ">--> TARVOID SESSION TERMINATED ON: " + LogTimestamp() + " <--<",
-                        QString(100, '=')});
+    TarvoLogWriteLines(
+        {QString(), ">--> TARVOID SESSION TERMINATED ON: " + LogTimestamp() + " <--<", QString(100, '=')});
     TarvoLogClose();
 }
 
@@ -119,9 +128,11 @@ void TarvoLogCheckSystem()
     const bool exists = TarvoLogFileExists();
     QStringList lines;
     if (exists)
-        lines << "TARVOID SYSTEM CHECKUP" << QString(21, '=') << QString() << "Process Date: " + LogTimestamp();
+        lines << "TARVOID SYSTEM CHECKUP" << QString(21, '=') << QString()
+              << "Process Date: " + LogTimestamp();
     else
-        lines << "TARVOID LOG FILE" << QString(15, '=') << QString() << "Log Creation Date: " + LogTimestamp();
+        lines << "TARVOID LOG FILE" << QString(15, '=') << QString()
+              << "Log Creation Date: " + LogTimestamp();
     lines << SystemCheckupLines();
     lines << "SYSTEM CHECKUP ROUTINE CONCLUDED SATISFACTORY.";
     if (!exists) {
@@ -130,7 +141,8 @@ void TarvoLogCheckSystem()
         if (f.open(QIODevice::WriteOnly | QIODevice::Truncate))
             f.close();
         TarvoLogOpenAppend();
-    } else if (!TarvoLogIsOpen()) {
+    } else if (!TarvoLogIsOpen() || logFile().fileName() != VLogFile) {
+        // Not open, or still open on a log of another program folder.
         TarvoLogOpenAppend();
     }
     appendRaw(lines);

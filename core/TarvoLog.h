@@ -7,14 +7,14 @@
 #include <QString>
 #include <QStringList>
 
-inline constexpr qint64 TarvoLogMaxSize = 1048576;  // a longer log rolls over at start-up
+inline constexpr qint64 TarvoLogMaxSize = 1048576; // a longer log rolls over at start-up
 
 QString LogTimestamp(const QDateTime &when = QDateTime::currentDateTime());
 bool TarvoLogFileExists();
 bool TarvoLogIsOpen();
 
-void TarvoLogOpenAppend();  // opens VLogFile for appending (creates it when missing)
-void TarvoLogClose();       // flushes and closes
+void TarvoLogOpenAppend(); // opens VLogFile for appending (creates it when missing)
+void TarvoLogClose();      // flushes and closes
 
 void TarvoLogWriteLn(const QString &line = QString());
 void TarvoLogWriteLines(const QStringList &lines);

@@ -31,8 +31,14 @@ SeamState &seam()
     return s;
 }
 
-QString confirmationCaption() { return QCoreApplication::translate("TarvoMessages", "Tarvo ID Confirmation"); }
-QString messageCaption() { return QCoreApplication::translate("TarvoMessages", "Tarvo ID Message"); }
+QString confirmationCaption()
+{
+    return QCoreApplication::translate("TarvoMessages", "Tarvo ID Confirmation");
+}
+QString messageCaption()
+{
+    return QCoreApplication::translate("TarvoMessages", "Tarvo ID Message");
+}
 
 int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &msg,
             QMessageBox::StandardButtons buttons)
@@ -40,7 +46,7 @@ int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, con
     QMessageBox box(icon, caption, msg, buttons, parent);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const int result = box.exec();
-    QCoreApplication::processEvents();  // pending repaints once the box has gone
+    QCoreApplication::processEvents(); // pending repaints once the box has gone
     return result;
 }
 
@@ -51,15 +57,33 @@ bool seamTake(DialogSeam::Kind kind, const QString &caption, const QString &text
     seam().shown.append({kind, caption, text});
     return true;
 }
-}  // namespace
+} // namespace
 
 namespace DialogSeam {
-void setEnabled(bool on) { seam().enabled = on; }
-bool enabled() { return seam().enabled; }
-void setNextAnswer(int yesNo) { seam().answers.enqueue(yesNo); }
-void setNextInput(std::optional<QString> text) { seam().inputs.enqueue(std::move(text)); }
-void setNextFileName(const QString &name) { seam().fileNames.enqueue(name); }
-QList<Shown> &shown() { return seam().shown; }
+void setEnabled(bool on)
+{
+    seam().enabled = on;
+}
+bool enabled()
+{
+    return seam().enabled;
+}
+void setNextAnswer(int yesNo)
+{
+    seam().answers.enqueue(yesNo);
+}
+void setNextInput(std::optional<QString> text)
+{
+    seam().inputs.enqueue(std::move(text));
+}
+void setNextFileName(const QString &name)
+{
+    seam().fileNames.enqueue(name);
+}
+QList<Shown> &shown()
+{
+    return seam().shown;
+}
 void clear()
 {
     seam().answers.clear();
@@ -67,7 +91,7 @@ void clear()
     seam().fileNames.clear();
     seam().shown.clear();
 }
-}  // namespace DialogSeam
+} // namespace DialogSeam
 
 int YesNoMessage(QWidget *parent, const QString &msg)
 {
@@ -146,7 +170,8 @@ bool TQInputQuery(const QString &caption, const QString &prompt, QString &value)
     edit->setMaxLength(255);
     edit->selectAll();
     auto *buttons = new QDialogButtonBox(&dlg);
-    QPushButton *ok = buttons->addButton(QCoreApplication::translate("TarvoMessages", "&OK"), QDialogButtonBox::AcceptRole);
+    QPushButton *ok =
+        buttons->addButton(QCoreApplication::translate("TarvoMessages", "&OK"), QDialogButtonBox::AcceptRole);
     buttons->addButton(QCoreApplication::translate("TarvoMessages", "&Cancel"), QDialogButtonBox::RejectRole);
     ok->setDefault(true);
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dlg, &QDialog::accept);

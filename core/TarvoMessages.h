@@ -45,8 +45,8 @@ struct Shown {
 void setEnabled(bool on);
 bool enabled();
 void setNextAnswer(int yesNo);
-void setNextInput(std::optional<QString> text);  // nullopt cancels
+void setNextInput(std::optional<QString> text); // nullopt cancels
 void setNextFileName(const QString &name);
 QList<Shown> &shown();
 void clear();
-}  // namespace DialogSeam
+} // namespace DialogSeam

@@ -21,7 +21,7 @@ QString TaskbarWarning()
                        "For Additional Support; Call " + QString(Corvanta::SupportPhone) + ". Thanks."}
         .join('\n');
 }
-}  // namespace
+} // namespace
 
 int RunTarvoID()
 {
@@ -33,19 +33,20 @@ int RunTarvoID()
     InitProgramPaths();
     SingleInstance instance(MainProgPath);
     if (!instance.acquire())
-        return 0;  // the running copy comes forward; nothing is logged
+        return 0; // the running copy comes forward; nothing is logged
 
     QApplication::setApplicationName("Tarvo Identification System Ver.6");
     QApplication::setApplicationDisplayName("Tarvo Identification System Ver.6");
     TDmdTarvoData data;
     if (data.DataModuleCreate() == TDmdTarvoData::StartResult::DatabaseMissing)
-        return 1;  // the data module writes the closing banner as it goes
+        return 1; // the data module writes the closing banner as it goes
 
     // After a failed connection the main window still opens: Tools must reach Restore.
     TFrmTarvoMain main;
-    QObject::connect(&instance, &SingleInstance::showRequested, &main, [&main] { ShowCurrentApplication(&main); });
+    QObject::connect(&instance, &SingleInstance::showRequested, &main,
+                     [&main] { ShowCurrentApplication(&main); });
     main.show();
     const int code = QApplication::exec();
-    DmdTarvoData->hardCommit();  // work still open at shutdown is kept
+    DmdTarvoData->hardCommit(); // work still open at shutdown is kept
     return code;
 }

@@ -22,11 +22,11 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
     connect(ui->LogTools, &QAction::triggered, this, &TFrmTarvoMain::LogToolsClick);
     connect(ui->Exit, &QAction::triggered, this, &QWidget::close);
     // Screens that are not part of the program yet stay disabled; no item opens a placeholder.
-    for (QAction *a : {ui->HerdOwner, ui->ServiceSire, ui->Manual, ui->Import, ui->Review, ui->Submit,
-                       ui->Controls, ui->Backup, ui->Restore, ui->Conversion, ui->ArchiveSubmittedApplications,
-                       ui->DeleteBadTagTypes, ui->CleanCowsTable, ui->FixAppsReviewTable,
-                       ui->GenerateListingforProcessesandPorts, ui->AddUnlistedCountries, ui->Downloads,
-                       ui->Help})
+    for (QAction *a :
+         {ui->HerdOwner, ui->ServiceSire, ui->Manual, ui->Import, ui->Review, ui->Submit, ui->Controls,
+          ui->Backup, ui->Restore, ui->Conversion, ui->ArchiveSubmittedApplications, ui->DeleteBadTagTypes,
+          ui->CleanCowsTable, ui->FixAppsReviewTable, ui->GenerateListingforProcessesandPorts,
+          ui->AddUnlistedCountries, ui->Downloads, ui->Help})
         a->setEnabled(false);
     FormCreate();
 }
@@ -50,7 +50,10 @@ void TFrmTarvoMain::CheckLanguageItems()
     ui->SpaMain->setChecked(FLanguage == 2);
 }
 
-void TFrmTarvoMain::FormActivate() { LoadReferenceArrays(); }
+void TFrmTarvoMain::FormActivate()
+{
+    LoadReferenceArrays();
+}
 
 bool TFrmTarvoMain::event(QEvent *event)
 {
@@ -79,6 +82,12 @@ void TFrmTarvoMain::LanguageClick(int language)
     update();
 }
 
-void TFrmTarvoMain::AboutClick() { TFrmAbout::Execute(this); }
+void TFrmTarvoMain::AboutClick()
+{
+    TFrmAbout::Execute(this);
+}
 
-void TFrmTarvoMain::LogToolsClick() { OpenScreen(FrmLogManagement); }
+void TFrmTarvoMain::LogToolsClick()
+{
+    OpenScreen(FrmLogManagement);
+}

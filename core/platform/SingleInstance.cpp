@@ -27,7 +27,7 @@ bool SingleInstance::acquire()
         dir = QDir::tempPath();
     QDir().mkpath(dir);
     m_lock = std::make_unique<QLockFile>(dir + "/" + m_name + ".lock");
-    m_lock->setStaleLockTime(0);  // a lock whose process has died is stale at once
+    m_lock->setStaleLockTime(0); // a lock whose process has died is stale at once
     if (!m_lock->tryLock(100)) {
         QLocalSocket socket;
         socket.connectToServer(m_name);

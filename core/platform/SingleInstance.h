@@ -21,7 +21,7 @@ public:
     bool acquire();
 
 Q_SIGNALS:
-    void showRequested();  // another start asked this copy to come forward
+    void showRequested(); // another start asked this copy to come forward
 
 private:
     QString m_name;

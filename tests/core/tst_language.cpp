@@ -10,17 +10,25 @@
 #include "TarvoMainForm.h"
 #include "TarvoMessages.h"
 
+#include <QLabel>
 #include <QMenuBar>
 #include <QtTest>
 
 namespace {
+// Read through a second connection: only committed work shows there.
 QString SelectedLanguages()
 {
-    QSqlQuery q = DmdTarvoData->newQuery();
-    q.exec("Select FLANGKEY, FLANGSEL From TQ_LANGUAGES Order By FLANGKEY");
     QStringList out;
-    while (q.next())
-        out << q.value(0).toString() + q.value(1).toString();
+    {
+        QSqlDatabase other = QSqlDatabase::cloneDatabase(DmdTarvoData->database(), "other");
+        if (!other.open())
+            return other.lastError().text();
+        QSqlQuery q(other);
+        q.exec("Select FLANGKEY, FLANGSEL From TQ_LANGUAGES Order By FLANGKEY");
+        while (q.next())
+            out << q.value(0).toString() + q.value(1).toString().trimmed();
+    }
+    QSqlDatabase::removeDatabase("other");
     return out.join(',');
 }
 
@@ -31,7 +39,7 @@ QStringList MenuTitles(QMainWindow *w)
         titles << a->text();
     return titles;
 }
-}  // namespace
+} // namespace
 
 class TestLanguage : public QObject {
     Q_OBJECT
@@ -49,6 +57,7 @@ private Q_SLOTS:
         TempProgramFolder folder;
         folder.connect();
         TarvoLogStartSession();
+        LoadReferenceArrays();
         TFrmTarvoMain main;
         TFrmAbout about(&main);
         main.show();
@@ -67,7 +76,6 @@ private Q_SLOTS:
         QCOMPARE(DialogSeam::shown().at(1).caption, QString("Mensaje en Tarvo ID"));
         // Stored at once, both flags together.
         QCOMPARE(SelectedLanguages(), QString("1N,2Y"));
-        QVERIFY(!DmdTarvoData->inTransaction());
         // Countries now show their Spanish names, still in the English-name order.
         QCOMPARE(GetIsoCode("840"), QString("Estados Unidos"));
 
@@ -81,7 +89,7 @@ private Q_SLOTS:
         QVERIFY(log.contains(QString(100, '-') + "\r\nLANGUAGE OPTIONS ACCESS\r\n" + QString(23, '-') +
                              "\r\nAccess to Language Options Initiated on: "));
         QVERIFY(log.contains("Language was changed from: English to: Español.\r\n"));
-        QVERIFY(log.contains("Language was changed from: English to: English.\r\n"));
+        QVERIFY(log.contains("Language was changed from: Español to: English.\r\n"));
         QVERIFY(log.contains("Access to Language Options Terminated on: "));
     }
 
@@ -92,7 +100,8 @@ private Q_SLOTS:
         TarvoLogStartSession();
         SetLanguage(1);
         TarvoLogClose();
-        QVERIFY(QString::fromUtf8(ReadAll(VLogFile)).contains("Language was changed from: English to: English."));
+        QVERIFY(
+            QString::fromUtf8(ReadAll(VLogFile)).contains("Language was changed from: English to: English."));
         QCOMPARE(SelectedLanguages(), QString("1Y,2N"));
     }
 
@@ -182,9 +191,10 @@ private Q_SLOTS:
         for (const auto &s : DialogSeam::shown())
             if (s.kind == DialogSeam::Kind::Info)
                 infos << s.text;
-        QCOMPARE(infos, (QStringList{"You need to type a descriptive name.",
-                                     "You haven't changed the name. Press OK and then Cancel to return.",
-                                     "There is another item with the same name. Please type a unique name."}));
+        QCOMPARE(infos,
+                 (QStringList{"You need to type a descriptive name.",
+                              "You haven't changed the name. Press OK and then Cancel to return.",
+                              "There is another item with the same name. Please type a unique name."}));
         QCOMPARE(DialogSeam::shown().first().caption, QString("Rename Tag Series"));
         QCOMPARE(DialogSeam::shown().first().text, QString("Please enter a NEW name for Holstein Yellow"));
         QSqlQuery q = DmdTarvoData->newQuery();
@@ -197,11 +207,13 @@ private Q_SLOTS:
                               "TS0002"),
                  QString("HEIFERS"));
         DialogSeam::setNextInput(QString("Heifers"));
-        QCOMPARE(PromptRename("Shared", "Tag Series", "FTAGNMBR", true, "", "TAG_SERIES", "FTAGDESC", "TS0003"),
-                 QString("Heifers"));
+        QCOMPARE(
+            PromptRename("Shared", "Tag Series", "FTAGNMBR", true, "", "TAG_SERIES", "FTAGDESC", "TS0003"),
+            QString("Heifers"));
         DialogSeam::setNextInput(std::nullopt);
-        QCOMPARE(PromptRename("Shared", "Tag Series", "FTAGNMBR", false, "", "TAG_SERIES", "FTAGDESC", "TS0003"),
-                 QString());
+        QCOMPARE(
+            PromptRename("Shared", "Tag Series", "FTAGNMBR", false, "", "TAG_SERIES", "FTAGDESC", "TS0003"),
+            QString());
     }
 };
 

@@ -36,7 +36,7 @@ int RunAndClose()
     closer.start(50);
     return RunTarvoID();
 }
-}  // namespace
+} // namespace
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -98,7 +98,8 @@ private Q_SLOTS:
             QVERIFY(log.startsWith("TARVOID LOG FILE\r\n"));
         } else {
             QVERIFY(log.startsWith(old));
-            QVERIFY(log.mid(old.size()).startsWith(QByteArray(100, '=') + "\r\n\r\n>--> TARVOID SESSION INITIATED ON: "));
+            QVERIFY(log.mid(old.size())
+                        .startsWith(QByteArray(100, '=') + "\r\n\r\n>--> TARVOID SESSION INITIATED ON: "));
         }
     }
 
@@ -114,7 +115,8 @@ private Q_SLOTS:
         QCOMPARE(DialogSeam::shown().size(), 1);
         QCOMPARE(DialogSeam::shown().first().kind, DialogSeam::Kind::Error);
         QCOMPARE(DialogSeam::shown().first().text,
-                 "TARVOID Database not found! Please contact CORVANTA ASSOCIATION " + QString(Corvanta::SupportPhone));
+                 "TARVOID Database not found! Please contact CORVANTA ASSOCIATION " +
+                     QString(Corvanta::SupportPhone));
         const QStringList lines = LogLines(folder.path());
         const int banner = lines.indexOf(QRegularExpression("^>--> TARVOID SESSION INITIATED ON: .*"));
         QVERIFY(banner > 0);
@@ -141,7 +143,8 @@ private Q_SLOTS:
         const QString text = DialogSeam::shown().first().text;
         QVERIFY(text.startsWith("Problems trying to CONNECT DATABASE on Win32_NT Operating System.\n"
                                 "Please contact CORVANTA ASSOCIATION "));
-        QVERIFY(LogLines(folder.path()).contains("Problems trying to CONNECT DATABASE on Win32_NT Operating System."));
+        QVERIFY(LogLines(folder.path())
+                    .contains("Problems trying to CONNECT DATABASE on Win32_NT Operating System."));
     }
 
     void taskbarEdge_data()

@@ -41,7 +41,7 @@ QList<Message> ReadTs(const QString &path)
     }
     return out;
 }
-}  // namespace
+} // namespace
 
 class TestTranslations : public QObject {
     Q_OBJECT
@@ -51,9 +51,10 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         const QString fresh = tmp.path() + "/fresh.ts";
         QStringList args{"-locations", "none", "-silent"};
-        for (const QString &dir : {"core", "rules", "widgets", "accounts", "tags", "applications", "submission", "tools"})
-            if (QDir(TARVO_SOURCE_DIR "/" + dir).exists())
-                args << TARVO_SOURCE_DIR "/" + dir;
+        for (const char *dir :
+             {"core", "rules", "widgets", "accounts", "tags", "applications", "submission", "tools"})
+            if (QDir(QString(TARVO_SOURCE_DIR "/") + dir).exists())
+                args << QString(TARVO_SOURCE_DIR "/") + dir;
         args << "-ts" << fresh;
         QProcess lupdate;
         lupdate.start("/usr/lib/qt6/bin/lupdate", args);

@@ -8,7 +8,10 @@
 #include <QFile>
 #include <QtTest>
 
-QString DeliveredDatabase() { return QStringLiteral(TARVO_PROGRAM_DIR "/Data/TARVODB.GDB"); }
+QString DeliveredDatabase()
+{
+    return QStringLiteral(TARVO_PROGRAM_DIR "/Data/TARVODB.GDB");
+}
 
 QByteArray ReadAll(const QString &path)
 {
@@ -24,9 +27,8 @@ TempProgramFolder::TempProgramFolder(bool withDatabase)
     root.mkpath("Archive");
     if (withDatabase && !QFile::copy(DeliveredDatabase(), path() + "Data/TARVODB.GDB"))
         qFatal("cannot copy the delivered database %s", qPrintable(DeliveredDatabase()));
-    QFile::setPermissions(path() + "Data/TARVODB.GDB",
-                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                              QFileDevice::WriteUser);
+    QFile::setPermissions(path() + "Data/TARVODB.GDB", QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                           QFileDevice::ReadUser | QFileDevice::WriteUser);
     qputenv("TARVOID_HOME", m_dir.path().toUtf8());
     InitProgramPaths();
 }
@@ -37,7 +39,10 @@ TempProgramFolder::~TempProgramFolder()
     TarvoLogClose();
 }
 
-QString TempProgramFolder::path() const { return m_dir.path() + "/"; }
+QString TempProgramFolder::path() const
+{
+    return m_dir.path() + "/";
+}
 
 TDmdTarvoData *TempProgramFolder::connect()
 {

@@ -13,7 +13,7 @@ public:
     // withDatabase false leaves Data/ empty (the missing-database case).
     explicit TempProgramFolder(bool withDatabase = true);
     ~TempProgramFolder();
-    QString path() const;  // with a trailing '/'
+    QString path() const; // with a trailing '/'
     QString file(const QString &relative) const { return path() + relative; }
     // Connects a data module to the copy without the start-up banner or splash.
     TDmdTarvoData *connect();

@@ -1,0 +1,175 @@
+#include "ReferenceTables.h"
+
+#include "TarvoDataModule.h"
+#include "TarvoMessages.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QStringDecoder>
+#include <QStringList>
+
+namespace {
+
+// Wide enough for any column the loaded tables hold; the engine refuses longer values.
+constexpr int MaxFieldLength = 1000;
+
+// A table name, optionally followed by a column list: "COUNTRIES" or "APPLICATIONS (A, B)".
+bool IsTableReference(const QString &table)
+{
+    static const QRegularExpression re(QStringLiteral(
+        R"(^\s*[A-Za-z_][A-Za-z0-9_$]*\s*(\(\s*[A-Za-z_][A-Za-z0-9_$]*(\s*,\s*[A-Za-z_][A-Za-z0-9_$]*)*\s*\))?\s*$)"));
+    return re.match(table).hasMatch();
+}
+
+// The table's own name, without a column list, for messages.
+QString TableName(const QString &table)
+{
+    return table.section('(', 0, 0).trimmed();
+}
+
+QSqlError OwnError(const QString &text)
+{
+    return QSqlError(QString(), text, QSqlError::StatementError);
+}
+
+// Characters 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
+constexpr char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+
+// UTF-8 (without its byte-order mark) when the bytes are valid UTF-8, else Windows-1252.
+QString DecodeFileText(QByteArray data)
+{
+    if (data.startsWith("\xEF\xBB\xBF"))
+        data.remove(0, 3);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8.decode(data);
+    if (!utf8.hasError())
+        return text;
+    text.clear();
+    text.reserve(data.size());
+    for (const char c : std::as_const(data)) {
+        const auto b = static_cast<unsigned char>(c);
+        text += QChar(b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
+    }
+    return text;
+}
+
+// The value list with every placeholder (":NAME" or "?") turned into a positional text
+// parameter, so that the engine, not the client, converts each value to its column's type
+// (and refuses what does not convert). Quoted literals are left as they are.
+QString TextParameters(const QString &fields, int &count)
+{
+    const QString param = QStringLiteral("CAST(? AS VARCHAR(%1))").arg(MaxFieldLength);
+    QString out;
+    count = 0;
+    bool quoted = false;
+    for (qsizetype i = 0; i < fields.size(); ++i) {
+        const QChar c = fields.at(i);
+        if (c == u'\'') {
+            quoted = !quoted;
+            out += c;
+        } else if (!quoted && c == u'?') {
+            out += param;
+            ++count;
+        } else if (!quoted && c == u':' && i + 1 < fields.size() &&
+                   (fields.at(i + 1).isLetter() || fields.at(i + 1) == u'_')) {
+            ++i;
+            while (i + 1 < fields.size() && (fields.at(i + 1).isLetterOrNumber() || fields.at(i + 1) == u'_'))
+                ++i;
+            out += param;
+            ++count;
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+bool CleanTable(const QString &ATable)
+{
+    const QString message = "Errors trying to Open " + ATable + " TABLE for Cleaning Table.";
+    if (!IsTableReference(ATable) || ATable.contains('(')) {
+        ReportDbError(nullptr, message, OwnError("Invalid table name."));
+        return false;
+    }
+    QSqlError error;
+    const bool ok = DmdTarvoData && DmdTarvoData->execSql("Delete From " + ATable.trimmed(), {}, &error);
+    if (!ok)
+        ReportDbError(nullptr, message, DmdTarvoData ? error : OwnError("No database connection."));
+    if (DmdTarvoData)
+        DmdTarvoData->hardCommit();
+    return ok;
+}
+
+bool InputDelimitedFile(const QString &ATable, const QString &AFile, const QString &AFields)
+{
+    const QString message =
+        "Errors trying to Load " + TableName(ATable) + " TABLE from " + QFileInfo(AFile).fileName() + ".";
+    if (!IsTableReference(ATable)) {
+        ReportDbError(nullptr, message, OwnError("Invalid table name."));
+        return false;
+    }
+    if (!DmdTarvoData) {
+        ReportDbError(nullptr, message, OwnError("No database connection."));
+        return false;
+    }
+
+    QFile file(AFile);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ReportDbError(nullptr, message, OwnError(file.errorString()));
+        return false;
+    }
+    const QString text = DecodeFileText(file.readAll());
+    file.close();
+
+    int expected = 0;
+    const QString sql = "Insert into " + ATable.trimmed() + " values " + TextParameters(AFields, expected);
+
+    QSqlQuery query = DmdTarvoData->newQuery(); // starts the transaction
+    if (!query.prepare(sql)) {
+        ReportDbError(nullptr, message, query.lastError());
+        DmdTarvoData->hardCommit();
+        return false;
+    }
+
+    bool ok = true;
+    const QStringList lines = text.split(u'\n');
+    for (qsizetype n = 0; n < lines.size() && ok; ++n) {
+        QString line = lines.at(n);
+        if (line.endsWith(u'\r'))
+            line.chop(1);
+        if (line.trimmed().isEmpty())
+            continue;
+        const QString where = QStringLiteral("Line %1: ").arg(n + 1);
+        const QStringList values = line.split(u',');
+        if (values.size() != expected) {
+            ReportDbError(
+                nullptr, message,
+                OwnError(where +
+                         QStringLiteral("%1 fields found, %2 expected.").arg(values.size()).arg(expected)));
+            ok = false;
+            break;
+        }
+        for (int i = 0; i < expected; ++i)
+            query.bindValue(i, values.at(i).isEmpty() ? QVariant(QMetaType::fromType<QString>())
+                                                      : QVariant(values.at(i)));
+        if (!query.exec()) {
+            const QSqlError e = query.lastError();
+            ReportDbError(nullptr, message, QSqlError(e.driverText(), where + e.databaseText(), e.type()));
+            ok = false;
+        }
+    }
+    query.finish();
+    if (!DmdTarvoData->hardCommit()) {
+        ReportDbError(nullptr, message, DmdTarvoData->database().lastError());
+        return false;
+    }
+    return ok;
+}
