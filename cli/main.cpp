@@ -1,0 +1,271 @@
+// tarvoid-cli: the command-line companion of TarvoID, for checking data from a shell or a
+// script against the program folder's database (TARVOID_HOME, else the executable's folder).
+//
+//   tarvoid-cli id KIND VALUE...
+//
+// Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
+// use by another process (the embedded engine lets one process open the file at a time).
+// The companion keeps no activity log and shows no dialogs.
+
+#include "core/TarvoDataModule.h"
+#include "core/TarvoGlobals.h"
+#include "core/TarvoLanguage.h"
+#include "core/TarvoMessages.h"
+#include "rules/ApplicationState.h"
+#include "rules/Identifiers.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QSqlQuery>
+#include <QStringList>
+#include <QTextStream>
+#include <functional>
+#include <map>
+
+namespace {
+enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2 };
+
+QTextStream &Out()
+{
+    static QTextStream stream(stdout);
+    return stream;
+}
+
+QTextStream &Err()
+{
+    static QTextStream stream(stderr);
+    return stream;
+}
+
+// ---------------------------------------------------------------------------------------
+// id: one line per answer: input, result, level, message (tab-separated).
+// ---------------------------------------------------------------------------------------
+
+struct Answer {
+    QString result;
+    int level = 0; // 0 acceptable; otherwise the rule's own code, 1 for "not valid"
+    QString message;
+};
+
+// One field of the line: tabs and line breaks would break the line apart.
+QString Field(QString text)
+{
+    for (QChar &c : text)
+        if (c == u'\t' || c == u'\n' || c == u'\r')
+            c = u' ';
+    return text;
+}
+
+QString InvalidAmericanID()
+{
+    return EConvertError(QT_TRANSLATE_NOOP("Identifiers", "Invalid American ID")).text();
+}
+
+Answer CheckNaab(const QStringList &v)
+{
+    return {ExpandNAAB(v[0]), IsValidNAABID(v[0]) ? 0 : 1, QString()};
+}
+
+Answer CheckUsda(const QStringList &v)
+{
+    const int level = IsValidUSDA(v[0]);
+    return {v[0], level, USDAMessage(level)};
+}
+
+Answer CheckNational(const QStringList &v)
+{
+    return {v[0], IsValidAmericanID(v[0]) ? 0 : 1, QString()};
+}
+
+Answer CheckIso(const QStringList &v)
+{
+    try {
+        return {v[0], IsValidIsoCode(v[0]) ? 0 : 1, QString()};
+    } catch (const EConvertError &e) {
+        return {v[0], 1, e.text()};
+    }
+}
+
+Answer CheckRegistration(const QStringList &v)
+{
+    return {v[0], IsValidRegistrationNumberForCode(v[0], v[1].toUpper()) ? 0 : 1, QString()};
+}
+
+Answer CheckManagement(const QStringList &v)
+{
+    const int level = ValidateMngmntID(v[0]);
+    return {v[0], level, ErrMessg};
+}
+
+Answer CheckDigit(const QStringList &v)
+{
+    qint64 raw = 0;
+    if (!TextToInt64(v[0], raw))
+        return {QString(), 1, InvalidAmericanID()};
+    try {
+        return {QString::number(CalculateCheckDigit(raw)), 0, QString()};
+    } catch (const EConvertError &e) {
+        return {QString(), 1, e.text()};
+    }
+}
+
+Answer CheckOffset(const QStringList &v)
+{
+    qint64 start = 0;
+    qint64 offset = 0;
+    if (!TextToInt64(v[0], start) || !TextToInt64(v[1], offset))
+        return {QString(), 1, InvalidAmericanID()};
+    try {
+        return {QString::number(AmericanIDOffset(start, offset)), 0, QString()};
+    } catch (const EConvertError &e) {
+        return {QString(), 1, e.text()};
+    }
+}
+
+struct Kind {
+    int arity; // values taken by one answer
+    Answer (*check)(const QStringList &);
+};
+
+const std::map<QString, Kind> &Kinds()
+{
+    static const std::map<QString, Kind> kinds{
+        {"naab", {1, CheckNaab}},
+        {"usda", {1, CheckUsda}},
+        {"national", {1, CheckNational}},
+        {"iso", {1, CheckIso}},
+        {"registration", {2, CheckRegistration}},
+        {"management", {1, CheckManagement}},
+        {"checkdigit", {1, CheckDigit}},
+        {"offset", {2, CheckOffset}},
+    };
+    return kinds;
+}
+
+const char *IdUsage =
+    "usage: tarvoid-cli id KIND VALUE...\n"
+    "  naab CODE...                      expanded NAAB code and its validity\n"
+    "  usda TAG...                       USDA ear tag (levels 1 and 2)\n"
+    "  national ID...                    American (national) ID\n"
+    "  iso ID...                         ISO (RFID) number\n"
+    "  registration NUMBER COUNTRY...    sire registration number, three-letter country code\n"
+    "  management ID...                  management ID\n"
+    "  checkdigit NUMBER...              check digit of a number written without it\n"
+    "  offset START OFFSET...            the national ID OFFSET places after START\n"
+    "Prints one line per answer: input, result, level (0 acceptable), message; tab-separated.\n";
+
+// Checks the arguments before anything is opened; nullptr after reporting a wrong use.
+const Kind *IdKind(const QStringList &args)
+{
+    if (args.size() < 2) {
+        Err() << IdUsage;
+        return nullptr;
+    }
+    const auto it = Kinds().find(args[0]);
+    if (it == Kinds().end()) {
+        Err() << "tarvoid-cli: unknown kind \"" << args[0] << "\"\n" << IdUsage;
+        return nullptr;
+    }
+    const int values = static_cast<int>(args.size()) - 1;
+    if (values % it->second.arity != 0) {
+        Err() << "tarvoid-cli: " << args[0] << " takes " << it->second.arity << " values per answer\n"
+              << IdUsage;
+        return nullptr;
+    }
+    return &it->second;
+}
+
+int RunId(const Kind &kind, const QStringList &values)
+{
+    for (qsizetype i = 0; i < values.size(); i += kind.arity) {
+        QStringList one;
+        for (int k = 0; k < kind.arity; ++k)
+            one << values[i + k].trimmed(); // the rules take trimmed values
+        const Answer answer = kind.check(one);
+        Out() << Field(one.join(u' ')) << '\t' << Field(answer.result) << '\t' << answer.level << '\t'
+              << Field(answer.message) << '\n';
+    }
+    return Answered;
+}
+
+// ---------------------------------------------------------------------------------------
+// The database
+// ---------------------------------------------------------------------------------------
+
+// The engine refuses a second process with an I/O error on the file's lock.
+bool HeldByAnotherProcess(const QSqlError &error)
+{
+    const QString text = error.databaseText() + '\n' + error.driverText();
+    return text.contains(u"already opened", Qt::CaseInsensitive) ||
+           (text.contains(u"I/O error", Qt::CaseInsensitive) && text.contains(u"lock", Qt::CaseInsensitive));
+}
+
+// The language chosen in the program; English when none is marked.
+int StoredLanguage()
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    if (q.exec("Select FLANGKEY From TQ_LANGUAGES Where FLANGSEL = 'Y'") && q.next())
+        return q.value(0).toInt() == 2 ? 2 : 1;
+    return 1;
+}
+
+// Opens the program folder's database and loads the language and the reference arrays.
+int OpenDatabase(TDmdTarvoData &data)
+{
+    const QString file = TarvoDatabaseFile();
+    if (!QFileInfo::exists(file)) {
+        Err() << "tarvoid-cli: TARVOID Database not found: " << file << '\n';
+        return Failed;
+    }
+    QSqlError error;
+    if (!data.connectTo(file, &error)) {
+        if (HeldByAnotherProcess(error)) {
+            Err() << "tarvoid-cli: the database " << file
+                  << " is in use by another process (is TarvoID running?). Close it and try again.\n";
+            return DatabaseInUse;
+        }
+        Err() << "tarvoid-cli: cannot open the database " << file << ": " << error.text().trimmed() << '\n';
+        return Failed;
+    }
+    ApplyLanguage(StoredLanguage());
+    LoadReferenceArrays();
+    // The loading reports its problems as boxes; here they go to the error output.
+    bool complete = true;
+    for (const DialogSeam::Shown &box : DialogSeam::shown()) {
+        Err() << "tarvoid-cli: " << box.text << '\n';
+        complete = complete && box.kind != DialogSeam::Kind::Error;
+    }
+    return complete ? Answered : Failed;
+}
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QCoreApplication app(argc, argv);
+    Out().setEncoding(QStringConverter::Utf8);
+    Err().setEncoding(QStringConverter::Utf8);
+
+    const QStringList args = app.arguments().mid(1);
+    if (!args.isEmpty() && (args[0] == u"--help" || args[0] == u"-h")) {
+        Out() << IdUsage;
+        return Answered;
+    }
+    if (args.isEmpty() || args[0] != u"id") {
+        Err() << IdUsage;
+        return Failed;
+    }
+    const QStringList idArgs = args.mid(1);
+    const Kind *kind = IdKind(idArgs);
+    if (!kind)
+        return Failed;
+
+    InitProgramPaths();
+    VLogFile.clear();             // no activity log
+    DialogSeam::setEnabled(true); // no dialogs: what they would show is printed
+    TDmdTarvoData data;
+    if (const int opened = OpenDatabase(data); opened != Answered)
+        return opened;
+    const int result = RunId(*kind, idArgs.mid(1));
+    Out().flush();
+    return result;
+}
