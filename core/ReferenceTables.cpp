@@ -108,40 +108,32 @@ bool CleanTable(const QString &ATable)
     return ok;
 }
 
-bool InputDelimitedFile(const QString &ATable, const QString &AFile, const QString &AFields)
+bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QString &AFields, QSqlError *error)
 {
-    const QString message =
-        "Errors trying to Load " + TableName(ATable) + " TABLE from " + QFileInfo(AFile).fileName() + ".";
-    if (!IsTableReference(ATable)) {
-        ReportDbError(nullptr, message, OwnError("Invalid table name."));
+    auto fail = [error](const QSqlError &e) {
+        if (error)
+            *error = e;
         return false;
-    }
-    if (!DmdTarvoData) {
-        ReportDbError(nullptr, message, OwnError("No database connection."));
-        return false;
-    }
+    };
+    if (!IsTableReference(ATable))
+        return fail(OwnError("Invalid table name."));
+    if (!DmdTarvoData)
+        return fail(OwnError("No database connection."));
 
     QFile file(AFile);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ReportDbError(nullptr, message, OwnError(file.errorString()));
-        return false;
-    }
+    if (!file.open(QIODevice::ReadOnly))
+        return fail(OwnError(file.errorString()));
     const QString text = DecodeFileText(file.readAll());
     file.close();
 
     int expected = 0;
     const QString sql = "Insert into " + ATable.trimmed() + " values " + TextParameters(AFields, expected);
-
     QSqlQuery query = DmdTarvoData->newQuery(); // starts the transaction
-    if (!query.prepare(sql)) {
-        ReportDbError(nullptr, message, query.lastError());
-        DmdTarvoData->hardCommit();
-        return false;
-    }
+    if (!query.prepare(sql))
+        return fail(query.lastError());
 
-    bool ok = true;
     const QStringList lines = text.split(u'\n');
-    for (qsizetype n = 0; n < lines.size() && ok; ++n) {
+    for (qsizetype n = 0; n < lines.size(); ++n) {
         QString line = lines.at(n);
         if (line.endsWith(u'\r'))
             line.chop(1);
@@ -149,25 +141,29 @@ bool InputDelimitedFile(const QString &ATable, const QString &AFile, const QStri
             continue;
         const QString where = QStringLiteral("Line %1: ").arg(n + 1);
         const QStringList values = line.split(u',');
-        if (values.size() != expected) {
-            ReportDbError(
-                nullptr, message,
-                OwnError(where +
-                         QStringLiteral("%1 fields found, %2 expected.").arg(values.size()).arg(expected)));
-            ok = false;
-            break;
-        }
+        if (values.size() != expected)
+            return fail(OwnError(
+                where + QStringLiteral("%1 fields found, %2 expected.").arg(values.size()).arg(expected)));
         for (int i = 0; i < expected; ++i)
             query.bindValue(i, values.at(i).isEmpty() ? QVariant(QMetaType::fromType<QString>())
                                                       : QVariant(values.at(i)));
         if (!query.exec()) {
             const QSqlError e = query.lastError();
-            ReportDbError(nullptr, message, QSqlError(e.driverText(), where + e.databaseText(), e.type()));
-            ok = false;
+            return fail(QSqlError(e.driverText(), where + e.databaseText(), e.type()));
         }
     }
-    query.finish();
-    if (!DmdTarvoData->hardCommit()) {
+    return true;
+}
+
+bool InputDelimitedFile(const QString &ATable, const QString &AFile, const QString &AFields)
+{
+    const QString message =
+        "Errors trying to Load " + TableName(ATable) + " TABLE from " + QFileInfo(AFile).fileName() + ".";
+    QSqlError error;
+    const bool ok = LoadDelimitedRows(ATable, AFile, AFields, &error);
+    if (!ok)
+        ReportDbError(nullptr, message, error);
+    if (DmdTarvoData && !DmdTarvoData->hardCommit()) {
         ReportDbError(nullptr, message, DmdTarvoData->database().lastError());
         return false;
     }

@@ -7,6 +7,8 @@
 
 #include <QString>
 
+class QSqlError;
+
 // Deletes every row of ATable and commits. A failure shows the error box and writes the log
 // line "Errors trying to Open <table> TABLE for Cleaning Table." with the engine's text;
 // returns false then.
@@ -27,3 +29,8 @@ bool CleanTable(const QString &ATable);
 // reported in the error box and the log, the lines before it are committed, and the result is
 // false. A file that cannot be read is reported the same way and loads nothing.
 bool InputDelimitedFile(const QString &ATable, const QString &AFile, const QString &AFields);
+
+// The rows of AFile inserted into ATable as InputDelimitedFile does, inside the data module's
+// transaction, neither committed nor reported: the caller decides (a reference table is
+// replaced all at once or not at all). Stops at the first bad line; error names the line.
+bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QString &AFields, QSqlError *error);

@@ -1,5 +1,6 @@
 #include "TarvoDataModule.h"
 
+#include "SchemaChecks.h"
 #include "SplashForm.h"
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
@@ -194,4 +195,6 @@ void TDmdTarvoData::runStartupChecks()
 {
     if (startupChecks())
         startupChecks()();
+    else
+        RunSchemaChecks();
 }

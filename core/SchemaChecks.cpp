@@ -1,0 +1,326 @@
+#include "SchemaChecks.h"
+
+#include "ReferenceTables.h"
+#include "TarvoDataModule.h"
+#include "TarvoGlobals.h"
+#include "TarvoLanguage.h"
+#include "TarvoLog.h"
+#include "TarvoMessages.h"
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QLabel>
+#include <QSet>
+#include <QWidget>
+
+namespace {
+// Object names in these statements are the program's own constants; catalogue look-ups bind
+// the names as values.
+QString Contact()
+{
+    return "Please contact CORVANTA ASSOCIATION " + QString(Corvanta::SupportPhone);
+}
+
+bool TableExists(const QString &table)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT RDB$RELATION_NAME FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = :NAME");
+    q.bindValue(":NAME", table);
+    return q.exec() && q.next();
+}
+
+// 1-based position of a column, or 0 when the table has no such column.
+int ColumnPosition(const QString &table, const QString &column)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT RDB$FIELD_POSITION FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :TBL "
+              "AND RDB$FIELD_NAME = :FLD");
+    q.bindValue(":TBL", table);
+    q.bindValue(":FLD", column);
+    if (!q.exec() || !q.next())
+        return 0;
+    return q.value(0).toInt() + 1; // the catalogue counts from 0
+}
+
+// Runs one statement and commits; a failure shows the box and writes the log line.
+bool ExecStep(const QString &sql, const QString &box, const QString &logLine)
+{
+    QSqlError error;
+    const bool ok = DmdTarvoData->execSql(sql, {}, &error);
+    if (ok) {
+        DmdTarvoData->hardCommit();
+    } else {
+        DmdTarvoData->rollback();
+        ErrorMessage(nullptr, box + " " + Contact());
+        TarvoLogError(logLine, error.text().trimmed());
+    }
+    return ok;
+}
+
+void MoveColumn(const QString &table, const QString &column, int position)
+{
+    // Moving a column spends a metadata change: only when it is not where it belongs.
+    if (ColumnPosition(table, column) == position)
+        return;
+    ExecStep("Alter Table " + table + " Alter " + column + " Position " + QString::number(position),
+             "Field " + column + " Could NOT BE Moved!",
+             "Errors trying to MOVE Field " + column + " to First Position in Table.");
+}
+
+struct ColumnStep {
+    const char *table;
+    const char *column;
+    const char *domain;
+    int position;                    // 0: none
+    const char *initial;             // nullptr: none
+    const char *purpose;             // words of the failure log line
+    const char *createLog = nullptr; // a log line of its own
+};
+
+// Adds a missing column: returns true when it was added.
+bool ColumnCheck(const ColumnStep &step)
+{
+    const QString table = step.table, column = step.column;
+    if (ColumnPosition(table, column) > 0)
+        return false;
+    TarvoLogWriteLines(
+        {"Field " + column + " DOES NOT exist in " + table + ". Proceed to create it.", QString()});
+    const bool added = ExecStep(
+        "Alter Table " + table + "\nAdd " + column + " " + step.domain,
+        "Field " + column + " Could NOT BE created!",
+        step.createLog ? QString(step.createLog)
+                       : QString("Errors trying to CREATE Field %1 for %2.").arg(column, step.purpose));
+    if (!added)
+        return false;
+    if (step.position > 0)
+        MoveColumn(table, column, step.position);
+    if (step.initial) {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        if (q.exec("SELECT COUNT(*) AS APPNR\nFROM " + table) && q.next() && q.value(0).toInt() > 0) {
+            q.finish();
+            ExecStep("Update " + table + " set " + column + " = " + step.initial,
+                     "Field " + column + " Could NOT BE Updated!",
+                     "Errors trying to UPDATE Field " + column + " for Double-checking Submission Files.");
+        }
+    }
+    return true;
+}
+
+void CreateLanguagesTable()
+{
+    if (TableExists("TQ_LANGUAGES"))
+        return;
+    TarvoLogWriteLines({"Languages Table DOES NOT exist. Proceed to create it.", QString()});
+    ExecStep("CREATE TABLE TQ_LANGUAGES(FLANGKEY SMLL_DOM NOT NULL, FLANGDES VAR0_DOM, FLANGTRA VAR0_DOM, "
+             "FLANGSEL BOOL_DOM)",
+             "Table TQ_LANGUAGES Could NOT BE created!",
+             "Errors trying to TQ_LANGUAGES TABLE for Inserting Languages.");
+    const struct {
+        int key;
+        const char *english, *spanish, *selected;
+    } rows[] = {{1, "English", "Inglés", "Y"}, {2, "Spanish", "Español", "N"}};
+    for (const auto &row : rows) {
+        QSqlError error;
+        if (!DmdTarvoData->execSql("Insert Into TQ_LANGUAGES (FLANGKEY, FLANGDES, FLANGTRA, FLANGSEL) Values "
+                                   "(:ALANGAVL, :ALANDESC, :ALANTRAN, :ALANGSEL)",
+                                   {{"ALANGAVL", row.key},
+                                    {"ALANDESC", QString::fromUtf8(row.english)},
+                                    {"ALANTRAN", QString::fromUtf8(row.spanish)},
+                                    {"ALANGSEL", row.selected}},
+                                   &error)) {
+            ErrorMessage(nullptr, "Table TQ_LANGUAGES Could NOT BE Updated! " + Contact());
+            TarvoLogError("Errors trying to UPDATE Table TQ_LANGUAGES for Inserting Languages.",
+                          error.text().trimmed());
+        }
+    }
+    DmdTarvoData->hardCommit();
+}
+
+void ReadSelectedLanguage()
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    if (q.exec("Select FLANGKEY From TQ_LANGUAGES Where FLANGSEL = 'Y'") && q.next()) {
+        ApplyLanguage(q.value(0).toInt());
+        return;
+    }
+    ErrorMessage(nullptr, "NO LANGUAGES DEFINED ON TABLE...! " + Contact());
+    TarvoLogWriteLn("NO Languages Defined on Table");
+}
+
+void WidenEmailColumn()
+{
+    // The declared width in characters (the byte length is four per character in UTF8).
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT F.RDB$CHARACTER_LENGTH FROM RDB$RELATION_FIELDS R JOIN RDB$FIELDS F "
+              "ON F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE WHERE R.RDB$RELATION_NAME = :TBL AND "
+              "R.RDB$FIELD_NAME = :FLD");
+    q.bindValue(":TBL", "HERD_ACCOUNT");
+    q.bindValue(":FLD", "FACCEMAL");
+    if (!q.exec() || !q.next() || q.value(0).toInt() != 30)
+        return;
+    q.finish();
+    ExecStep("ALTER TABLE HERD_ACCOUNT ALTER FACCEMAL TYPE VAR2_DOM", "Field FACCEMAL Could NOT BE Updated!",
+             "Errors trying to Write HERD ACCOUNTS TABLE for correcting E-Mail Field.");
+}
+
+void CreateAttachmentsTable()
+{
+    if (TableExists("SKETCH_PHOTOS"))
+        return;
+    TarvoLogWriteLines({"Attachments Table DOES NOT exist. Proceed to create it.", QString()});
+    ExecStep("CREATE TABLE SKETCH_PHOTOS(FATTNMBR STCY_DOM NOT NULL, FACCNMBR ACCT_DOM NOT NULL, FMNGMTID "
+             "APPL_DOM NOT NULL, FATTTYPE CHR0_DOM, FATTDATE DATE_DOM, FATTFILE VAR2_DOM, FATTIMAG TAG_DOM)",
+             "Table SKETCH_PHOTOS Could NOT BE created!",
+             "Errors trying to CREATE SKETCH & PHOTOS TABLE for Inserting Images.");
+}
+
+bool ViewExists()
+{
+    return TableExists("APPREVIEW");
+}
+
+// The statement is freed on return: a prepared statement on the view would keep the engine
+// from dropping it.
+bool ViewHasSireCountries()
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    return q.exec("Select * From  APPREVIEW Where FSIRCOUN <> ''") && q.next();
+}
+
+// A failed load is shown once per session; the file stays for the next start.
+QSet<QString> &ReportedUpdateFailures()
+{
+    static QSet<QString> reported;
+    return reported;
+}
+} // namespace
+
+void RunSchemaChecks()
+{
+    TarvoLogWriteLn("Database integrity test initiated.");
+    if (!DmdTarvoData || !DmdTarvoData->connected()) {
+        ErrorMessage(nullptr, "NO CONNECTION WITH DATABASE WAS ESTABLISHED...!");
+        TarvoLogWriteLn("Database integrity test finalized.");
+        return;
+    }
+    const char *dc = "Double-checking Submission Files";
+    CreateLanguagesTable();                                                // 1
+    ReadSelectedLanguage();                                                // 2
+    WidenEmailColumn();                                                    // 3
+    ColumnCheck({"APPLICATIONS", "FREQCOCO", "BOOL_DOM", 57, "'N'", dc});  // 4
+    ColumnCheck({"APPLICATIONS", "FGENTEST", "SMLL_DOM", 58, "0", dc});    // 5
+    CreateAttachmentsTable();                                              // 6
+    if (ColumnCheck({"SUBMIT", "FACCCODE", "CODE_DOM", 0, nullptr, dc})) { // 7
+        ExecStep("Update SUBMIT Set FACCCODE = SUBSTRING(FACCNMBR FROM 1 FOR 6)",
+                 "Field FACCCODE Could NOT BE Updated!",
+                 "Errors trying to UPDATE Field FACCCODE for Double-checking Submission Files.");
+        MoveColumn("SUBMIT", "FACCCODE", 1);
+    }
+    if (ColumnCheck({"APPLICATIONS", "FATTTYPE", "CHR0_DOM", 0, nullptr, "Inserting Images"})) // 8
+        ExecStep("Update APPLICATIONS Set FATTTYPE = 'N'", "Field FATTTYPE Could NOT BE Updated!",
+                 "Errors trying to UPDATE Field FATTTYPE for Inserting Images.");
+    MoveColumn("APPLICATIONS", "FATTTYPE", 59);
+    ColumnCheck({"APPLICATIONS", "FREQBY", "BOOL_DOM", 0, "'N'", dc});    // 9
+    ColumnCheck({"APPLICATIONS", "FREQHP", "BOOL_DOM", 0, "'N'", dc});    // 10
+    ColumnCheck({"APPLICATIONS", "FINVIND", "BOOL_DOM", 0, "'N'", dc});   // 11
+    ColumnCheck({"APPLICATIONS", "FASPRDAT", "DATE_DOM", 0, "NULL", dc}); // 12
+    ColumnCheck({"APPLICATIONS", "FMLTSRFL", "BOOL_DOM", 0, "'N'", dc});  // 13
+    ColumnCheck({"APPLICATIONS", "FMLTDNFL", "BOOL_DOM", 0, "'N'", dc,
+                 "Errors trying to  Field FMLTDNFL for Double-checking Submission Files."}); // 14
+    RebuildAppReview();                                                                      // 15
+    ColumnCheck({"IMPORTS", "FDATEIMP", "DATI_DOM", 0, nullptr, "checking Import Dates"});   // 16
+    if (ViewExists() && !ViewHasSireCountries())                                             // 17
+        RebuildAppReview();
+    DmdTarvoData->hardCommit();
+    TarvoLogWriteLn("Database integrity test finalized.");
+}
+
+void RebuildAppReview()
+{
+    TarvoLogWriteLines({QString(100, '-'), "FIX APPLICATIONS TABLE ACCESS",
+                        "Attempting to Fix/Repair APPLICATIONS Table on: " + LogTimestamp()});
+    QSqlError error;
+    if (ViewExists() && !DmdTarvoData->execSql("Drop View APPREVIEW", {}, &error)) {
+        DmdTarvoData->rollback();
+        ReportDbError(nullptr, "Errors trying to DROP APPLICATIONS VIEW...", error);
+    }
+    DmdTarvoData->hardCommit();
+    const QString create =
+        "CREATE VIEW APPREVIEW AS SELECT DISTINCT "
+        "A.FAPPISOK, A.FMNGMTID, H.FACCCODE, H.FACCNAME, A.FDATBIRT, "
+        "A.FBARNAME, A.FCOUNCOD, A.FUSDACOD, A.FAMIDCOD, A.FCALFNAM, "
+        "A.FCALFSEX, A.FCALFCOL, A.FNUMCALV, A.FOPPTSEX, A.FREGTYPE, "
+        "A.FACTRUSH, A.FREQCERT, A.FPEDREQT, A.FSIREREG, S.FSIRCOUN, "
+        "A.FACDAMID, A.FDAMCTRY, A.FDAMBARN, A.FBREETYP, A.FSERDATE, "
+        "A.FPREVDAT, A.FPREVSIR, A.FAETTYPE, A.FETFROZN, A.FRECDATE, "
+        "A.FTRANDAT, A.FRECCTRY, A.FRECIPID, A.FIDOPTIO, T.FDESCRIP, "
+        "A.FLEFTEAR, A.FRIGHEAR, A.FATTTYPE, A.FLEFTTAT, A.FRIGHTAT, "
+        "A.FLEFTFRZ, A.FRIGHFRZ, A.FACCHIST, A.FDATSUBM, A.FRFIDAIN, "
+        "A.FCALFEXT, A.FACCNMBR, A.FASPRDAT "
+        "From APPLICATIONS A "
+        "LEFT JOIN USER_SIRES S On (A.FSIREREG = S.FREGNAAB Or A.FSIREREG = S.FREGNUMB And S.FREGNUMB <> '' "
+        "And S.FREGNAAB <> '') "
+        "LEFT JOIN HERD_ACCOUNT H On H.FACCNMBR = A.FACCNMBR "
+        "LEFT JOIN TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR";
+    if (!DmdTarvoData->execSql(create, {}, &error)) {
+        DmdTarvoData->rollback();
+        ReportDbError(nullptr, "Errors trying to CREATE a NEW APPLICATIONS VIEW...", error);
+    }
+    DmdTarvoData->hardCommit();
+    TarvoLogWriteLn("Attempt to Fix/Repair APPLICATIONS Table Terminated on: " + LogTimestamp());
+}
+
+void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)
+{
+    struct Update {
+        const char *file, *table, *fields, *label, *logLine;
+    };
+    static const Update updates[] = {
+        {"Sires.tmp", "MASTER_SIRES", "(:STUD, :BREE, :CODE, :NAAB, :REGN, :COUN, :SHOR, :LONG, :USER)",
+         QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Sires List."),
+         "MASTER_SIRES TABLE has been Updated with the Latest Sires List."},
+        {"Breed.tmp", "BREEDS", "(:BREE, :CODE, :SISC, :NAMS)",
+         QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Breeds List."),
+         "BREEDS TABLE has been Updated with the Latest Breeds List."},
+        {"Count.tmp", "COUNTRIES", "(:COUN, :CODE, :ISO3, :ENAM, :SNAM)",
+         QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Countries List."),
+         "COUNTRIES TABLE has been Updated with the Latest Countries List."},
+    };
+    const QString dir = CorDir.endsWith('/') ? CorDir : CorDir + "/";
+    bool any = false;
+    for (const Update &u : updates)
+        any |= QFile::exists(dir + u.file) && !ReportedUpdateFailures().contains(u.file);
+    if (!any || !DmdTarvoData || !DmdTarvoData->connected())
+        return;
+    if (APanel)
+        APanel->show();
+    if (AForm)
+        AForm->repaint();
+    for (const Update &u : updates) {
+        const QString path = dir + u.file;
+        if (!QFile::exists(path) || ReportedUpdateFailures().contains(u.file))
+            continue;
+        if (ALabel) {
+            ALabel->setText(QCoreApplication::translate("SchemaChecks", u.label));
+            ALabel->repaint();
+        }
+        // The table is replaced all at once: on any failure the old rows stay.
+        QSqlError error;
+        DmdTarvoData->hardCommit();
+        const bool ok = DmdTarvoData->execSql(QString("Delete From ") + u.table, {}, &error) &&
+                        LoadDelimitedRows(u.table, path, u.fields, &error) && DmdTarvoData->hardCommit();
+        if (!ok) {
+            DmdTarvoData->rollback();
+            ReportedUpdateFailures().insert(u.file);
+            ReportDbError(AForm, QString("Errors trying to Load %1 TABLE from %2.").arg(u.table, u.file),
+                          error);
+            continue;
+        }
+        QFile::remove(path);
+        TarvoLogWriteLines({u.logLine, QString()});
+    }
+    if (APanel)
+        APanel->hide();
+    if (AForm)
+        AForm->repaint();
+}

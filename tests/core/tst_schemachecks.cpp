@@ -1,0 +1,267 @@
+// The start-up schema checks and the pending reference updates, on real database files: the
+// delivered one, and an older layout built by its own creation script.
+#include "TestSupport.h"
+
+#include "SchemaChecks.h"
+#include "TarvoDataModule.h"
+#include "TarvoGlobals.h"
+#include "TarvoLanguage.h"
+#include "TarvoLog.h"
+#include "TarvoMessages.h"
+
+#include <QFile>
+#include <QLabel>
+#include <QProcess>
+#include <QtTest>
+
+namespace {
+// (table, position, column) of every user table, as the catalogue has them.
+QStringList Layout(QSqlDatabase db, const QString &except = QString())
+{
+    QStringList out;
+    QSqlQuery q(db);
+    q.exec(
+        "SELECT TRIM(RDB$RELATION_NAME), RDB$FIELD_POSITION, TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS "
+        "WHERE RDB$SYSTEM_FLAG = 0 ORDER BY 1, 2");
+    while (q.next())
+        if (q.value(0).toString() != except)
+            out << QString("%1 %2 %3")
+                       .arg(q.value(0).toString())
+                       .arg(q.value(1).toInt() + 1)
+                       .arg(q.value(2).toString());
+    return out;
+}
+
+QStringList Columns(const QString &table)
+{
+    QStringList out;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT TRIM(RDB$FIELD_NAME) FROM RDB$RELATION_FIELDS WHERE RDB$RELATION_NAME = :T "
+              "ORDER BY RDB$FIELD_POSITION");
+    q.bindValue(":T", table);
+    q.exec();
+    while (q.next())
+        out << q.value(0).toString();
+    return out;
+}
+
+QString One(const QString &sql)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    if (!q.exec(sql) || !q.next())
+        return "<" + q.lastError().text() + ">";
+    return q.value(0).isNull() ? "NULL" : q.value(0).toString().trimmed();
+}
+
+// The log written since the mark (lines of this run only).
+QStringList LogSince(qint64 mark)
+{
+    TarvoLogClose();
+    const QStringList lines = QString::fromUtf8(ReadAll(VLogFile).mid(mark)).split("\r\n");
+    TarvoLogOpenAppend();
+    return lines;
+}
+
+qint64 LogSize()
+{
+    return QFileInfo(VLogFile).size();
+}
+
+void WriteFile(const QString &path, const QByteArray &bytes)
+{
+    QFile f(path);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(bytes);
+}
+
+// Replaces the copied database with one made by the older creation script.
+void MakeOldLayoutDatabase(const TempProgramFolder &folder)
+{
+    const QString db = folder.file("Data/TARVODB.GDB");
+    QFile::remove(db);
+    const QString script = folder.file("create.sql");
+    QString sql = "SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE '" + db +
+                  "' USER 'SYSDBA' PASSWORD 'masterkey' DEFAULT CHARACTER SET UTF8;\nINPUT '" +
+                  QString(TARVO_SOURCE_DIR "/tests/fixtures/old_layout.sql") + "';\n";
+    WriteFile(script, sql.toUtf8());
+    QProcess isql;
+    isql.start("isql-fb", {"-b", "-q", "-i", script});
+    QVERIFY(isql.waitForFinished(60000));
+    QVERIFY2(isql.exitCode() == 0, isql.readAllStandardError().constData());
+}
+} // namespace
+
+class TestSchemaChecks : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void init()
+    {
+        DialogSeam::setEnabled(true);
+        DialogSeam::clear();
+        ApplyLanguage(1);
+        FLanguage = 0;
+    }
+    void cleanup() { ApplyLanguage(1); }
+
+    void deliveredDatabaseNeedsOnlyTheViewSteps()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        TarvoLogStartSession();
+        const qint64 mark = LogSize();
+        RunSchemaChecks();
+        QCOMPARE(FLanguage, 1);
+        QVERIFY2(DialogSeam::shown().isEmpty(),
+                 DialogSeam::shown().isEmpty() ? "" : qPrintable(DialogSeam::shown().first().text));
+        QStringList lines = LogSince(mark);
+        QCOMPARE(lines.first(), QString("Database integrity test initiated."));
+        QVERIFY(lines.contains("Database integrity test finalized."));
+        // Nothing but the view's rebuild sections between the first and last lines.
+        for (const QString &l : lines)
+            QVERIFY2(l.isEmpty() || l.startsWith("Database integrity test") || l == QString(100, '-') ||
+                         l == "FIX APPLICATIONS TABLE ACCESS" || l.startsWith("Attempting to Fix/Repair") ||
+                         l.startsWith("Attempt to Fix/Repair"),
+                     qPrintable(l));
+        QCOMPARE(One("Select Count(*) From APPREVIEW"), QString("0"));
+    }
+
+    void olderLayoutIsBroughtUpToDateOnce()
+    {
+        TempProgramFolder delivered;
+        delivered.connect();
+        const QStringList current = Layout(DmdTarvoData->database(), "SUBMIT");
+
+        TempProgramFolder folder;
+        MakeOldLayoutDatabase(folder);
+        folder.connect();
+        TarvoLogStartSession();
+        qint64 mark = LogSize();
+        RunSchemaChecks();
+        QVERIFY2(DialogSeam::shown().isEmpty(),
+                 DialogSeam::shown().isEmpty() ? "" : qPrintable(DialogSeam::shown().first().text));
+        QCOMPARE(FLanguage, 1);
+
+        // Every table and column where the delivered database has it (the view aside).
+        QStringList upgraded = Layout(DmdTarvoData->database(), "SUBMIT");
+        upgraded.erase(std::remove_if(upgraded.begin(), upgraded.end(),
+                                      [](const QString &l) { return l.startsWith("APPREVIEW "); }),
+                       upgraded.end());
+        QStringList expected = current;
+        expected.erase(std::remove_if(expected.begin(), expected.end(),
+                                      [](const QString &l) { return l.startsWith("APPREVIEW "); }),
+                       expected.end());
+        QCOMPARE(upgraded, expected);
+        QCOMPARE(Columns("SUBMIT").first(), QString("FACCCODE"));
+        QCOMPARE(Columns("APPLICATIONS").mid(56, 4),
+                 (QStringList{"FREQCOCO", "FGENTEST", "FATTTYPE", "FAPPISOK"}));
+
+        // Rows got their initial values; the e-mail column is wide now.
+        QCOMPARE(One("Select FREQCOCO || FGENTEST || FATTTYPE || FREQBY || FREQHP || FINVIND || FMLTSRFL || "
+                     "FMLTDNFL From APPLICATIONS Where FMNGMTID = 101"),
+                 QString("N0NNNNNN"));
+        QCOMPARE(One("Select FASPRDAT From APPLICATIONS Where FMNGMTID = 102"), QString("NULL"));
+        QCOMPARE(One("Select FACCCODE From SUBMIT"), QString("123456"));
+        QCOMPARE(One("Select F.RDB$CHARACTER_LENGTH From RDB$RELATION_FIELDS R Join RDB$FIELDS F On "
+                     "F.RDB$FIELD_NAME = R.RDB$FIELD_SOURCE Where R.RDB$RELATION_NAME = 'HERD_ACCOUNT' And "
+                     "R.RDB$FIELD_NAME = 'FACCEMAL'"),
+                 QString("100"));
+        QCOMPARE(
+            One("Select FLANGKEY || FLANGDES || FLANGTRA || FLANGSEL From TQ_LANGUAGES Where FLANGKEY = 2"),
+            QString("2SpanishEspañolN"));
+        // The view joins the sire's country.
+        QCOMPARE(One("Select FSIRCOUN From APPREVIEW Where FMNGMTID = 101"), QString("USA"));
+
+        QStringList lines = LogSince(mark);
+        for (const char *expectedLine :
+             {"Languages Table DOES NOT exist. Proceed to create it.",
+              "Field FREQCOCO DOES NOT exist in APPLICATIONS. Proceed to create it.",
+              "Field FGENTEST DOES NOT exist in APPLICATIONS. Proceed to create it.",
+              "Attachments Table DOES NOT exist. Proceed to create it.",
+              "Field FACCCODE DOES NOT exist in SUBMIT. Proceed to create it.",
+              "Field FATTTYPE DOES NOT exist in APPLICATIONS. Proceed to create it.",
+              "Field FMLTDNFL DOES NOT exist in APPLICATIONS. Proceed to create it.",
+              "Field FDATEIMP DOES NOT exist in IMPORTS. Proceed to create it."})
+            QVERIFY2(lines.contains(expectedLine), expectedLine);
+
+        // A second start does no schema work beyond the view steps.
+        mark = LogSize();
+        RunSchemaChecks();
+        lines = LogSince(mark);
+        QVERIFY(!lines.join('\n').contains("DOES NOT exist"));
+        QVERIFY(DialogSeam::shown().isEmpty());
+    }
+
+    void languageChoiceSurvivesARestartAndAMissingChoiceIsReported()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        TarvoLogStartSession();
+        SetLanguage(2);
+        FLanguage = 0;
+        ApplyLanguage(1);
+        RunSchemaChecks();
+        QCOMPARE(FLanguage, 2);
+
+        QVERIFY(DmdTarvoData->execSql("Update TQ_LANGUAGES Set FLANGSEL = 'N'"));
+        DmdTarvoData->hardCommit();
+        ApplyLanguage(1);
+        RunSchemaChecks();
+        QCOMPARE(FLanguage, 1); // stays as it was
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QCOMPARE(DialogSeam::shown().first().text,
+                 "NO LANGUAGES DEFINED ON TABLE...! Please contact CORVANTA ASSOCIATION " +
+                     QString(Corvanta::SupportPhone));
+        TarvoLogClose();
+        QVERIFY(ReadAll(VLogFile).contains("\r\nNO Languages Defined on Table\r\n"));
+    }
+
+    void pendingUpdatesReplaceOnlyTheirTable()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        TarvoLogStartSession();
+        const QString sires = One("Select Count(*) From MASTER_SIRES");
+        const QString countries = One("Select Count(*) From COUNTRIES");
+        // Windows-1252, CR LF, an empty numeric-free field.
+        WriteFile(CorDir + "/Breed.tmp",
+                  QByteArray("HO,1,1,Holstein\r\nJE,2,2,Jersey\r\nXX,3,3,Cruza Espa\xF1ola\r\n"));
+        QWidget form;
+        QWidget panel;
+        QLabel label;
+        PerformPendingUpdates(&form, &panel, &label);
+        QVERIFY(DialogSeam::shown().isEmpty());
+        QVERIFY(!QFile::exists(CorDir + "/Breed.tmp"));
+        QCOMPARE(One("Select Count(*) From BREEDS"), QString("3"));
+        QCOMPARE(One("Select FBREEDES From BREEDS Where FBREECOD = 'XX'"), QString("Cruza Española"));
+        QCOMPARE(One("Select Count(*) From MASTER_SIRES"), sires);
+        QCOMPARE(One("Select Count(*) From COUNTRIES"), countries);
+        QCOMPARE(label.text(), QString("TARVO is Updating your System to the Latest Breeds List."));
+        QVERIFY(panel.isHidden());
+        TarvoLogClose();
+        QVERIFY(
+            ReadAll(VLogFile).contains("BREEDS TABLE has been Updated with the Latest Breeds List.\r\n\r\n"));
+        TarvoLogOpenAppend();
+    }
+
+    void malformedUpdateKeepsTheTableAndIsShownOnce()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        TarvoLogStartSession();
+        const QString countries = One("Select Count(*) From COUNTRIES");
+        WriteFile(CorDir + "/Count.tmp", "USA,US,840,United States,Estados Unidos\r\nCAN,CA,124,Canada\r\n");
+        PerformPendingUpdates(nullptr, nullptr, nullptr);
+        QCOMPARE(One("Select Count(*) From COUNTRIES"), countries);
+        QVERIFY(QFile::exists(CorDir + "/Count.tmp"));
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QVERIFY(DialogSeam::shown().first().text.startsWith(
+            "Errors trying to Load COUNTRIES TABLE from Count.tmp.\n"));
+        QVERIFY(DialogSeam::shown().first().text.contains("Line 2"));
+        PerformPendingUpdates(nullptr, nullptr, nullptr); // the next activation
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QCOMPARE(One("Select Count(*) From COUNTRIES"), countries);
+    }
+};
+
+QTEST_MAIN(TestSchemaChecks)
+#include "tst_schemachecks.moc"
