@@ -61,6 +61,21 @@
     </message>
 </context>
 <context>
+    <name>SchemaChecks</name>
+    <message>
+        <source>TARVO is Updating your System to the Latest Sires List.</source>
+        <translation>TARVO está Actualizando su Sistema con la Última Lista de Sementales.</translation>
+    </message>
+    <message>
+        <source>TARVO is Updating your System to the Latest Breeds List.</source>
+        <translation>TARVO está Actualizando su Sistema con la Última Lista de Castas.</translation>
+    </message>
+    <message>
+        <source>TARVO is Updating your System to the Latest Countries List.</source>
+        <translation>TARVO está Actualizando su Sistema con la Última Lista de Países.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbout</name>
     <message>
         <source>About TarvoID</source>
@@ -81,6 +96,29 @@
     <message>
         <source>Support: %1</source>
         <translation>Soporte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmHelp</name>
+    <message>
+        <source>TarvoID Help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Back</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;lose</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The user guide %1 was not found.</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -337,6 +375,141 @@
     <message>
         <source>E&amp;xit</source>
         <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>• Management</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Applications</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>• Preferences</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Herd Owner</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Sires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Import</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Review</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Submit</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Controls</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Language</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Minimize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Maximize</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Down</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>English</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Español</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Version %1  -  %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cows Originally on File : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Obsolete Cows Discarded : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Total Cows Remaining on File  : </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Click OK To Finish the Process...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Rebuild Process Concluded Succesfully!</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmUsrControls</name>
+    <message>
+        <source>User Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tarvo Options</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Highlight active input field</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Confirm &amp;before delete</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ask before &amp;committing changes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Maximize ALL Screens size</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Use &amp;ENTER to move to next field, SPACE to click buttons</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Restore Original &amp;Settings</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;OK</source>
+        <translation>&amp;Aceptar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
     </message>
 </context>
 <context>
