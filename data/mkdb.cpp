@@ -1,11 +1,14 @@
 // tarvoid-mkdb DATABASE DATADIR
 //
-// Build step of the delivered database: loads the breeds and countries of DATADIR (Breed.txt,
-// Count.txt, in the association's update-file layout) into the freshly created DATABASE with
-// the same loader that applies the association's reference updates. Exits non-zero, with the
-// reason on standard error, when a file does not load completely or leaves its table empty.
+// Build step of the delivered database: loads the breeds, countries and master sires of
+// DATADIR (Breed.txt, Count.txt, Sires.txt, in the association's update-file layout) into the
+// freshly created DATABASE with the same loader that applies the association's reference
+// updates, and draws the preview pictures of the tag type screen into TAG_PICTURES. Exits
+// non-zero, with the reason on standard error, when a file does not load completely, leaves
+// its table empty, or a picture cannot be stored.
 
 #include "ReferenceTables.h"
+#include "TagPictures.h"
 #include "TarvoDataModule.h"
 #include "TarvoMessages.h"
 
@@ -27,6 +30,7 @@ struct ReferenceFile {
 constexpr ReferenceFile ReferenceFiles[] = {
     {"BREEDS", "Breed.txt", "(:BREE, :CODE, :SISC, :NAMS)"},
     {"COUNTRIES", "Count.txt", "(:COUN, :CODE, :ISO3, :ENAM, :SNAM)"},
+    {"MASTER_SIRES", "Sires.txt", "(:STUD, :BREE, :CODE, :NAAB, :REGN, :COUN, :SHOR, :LONG, :USER)"},
 };
 
 void PrintShownMessages(QTextStream &err)
@@ -34,6 +38,37 @@ void PrintShownMessages(QTextStream &err)
     for (const DialogSeam::Shown &s : DialogSeam::shown())
         err << s.text << '\n';
     DialogSeam::clear();
+}
+
+// Stores one drawn picture per code of TagPictureList().
+bool StoreTagPictures(TDmdTarvoData &data, QTextStream &err)
+{
+    QSqlQuery insert = data.newQuery();
+    if (!insert.prepare("Insert Into TAG_PICTURES (FTAGNMBR, FTAGDESC, FTAGIMAG) "
+                        "Values (:FTAGNMBR, :FTAGDESC, :FTAGIMAG)")) {
+        err << "TAG_PICTURES: " << insert.lastError().text() << '\n';
+        return false;
+    }
+    for (const TagPicture &picture : TagPictureList()) {
+        const QByteArray png = TagPicturePng(picture.code);
+        if (png.isEmpty()) {
+            err << "TAG_PICTURES: no picture drawn for " << picture.code << '\n';
+            return false;
+        }
+        insert.bindValue(":FTAGNMBR", picture.code);
+        insert.bindValue(":FTAGDESC", picture.description);
+        insert.bindValue(":FTAGIMAG", png);
+        if (!insert.exec()) {
+            err << "TAG_PICTURES " << picture.code << ": " << insert.lastError().text() << '\n';
+            return false;
+        }
+    }
+    insert.finish();
+    if (!data.hardCommit()) {
+        err << "TAG_PICTURES: " << data.database().lastError().text() << '\n';
+        return false;
+    }
+    return true;
 }
 
 } // namespace
@@ -72,6 +107,8 @@ int main(int argc, char *argv[])
         }
         count.finish();
     }
+    if (!StoreTagPictures(data, err))
+        return 1;
     data.hardCommit();
     data.disconnect();
     return 0;

@@ -548,7 +548,7 @@ private Q_SLOTS:
         TempProgramFolder folder;
         folder.connect();
         QCOMPARE(Rows("UPDATES_CTL", "FUPDTKEY, FLASTBLD, FLUPDATE, FSIRESMT, FBREEDMT, FCOUNTMT, FHLPDCMT"),
-                 QStringList{"1|6118|2024-04-05|0|0|0|0"});
+                 QStringList{"1|6118|2024-04-05|1|1|1|1"});
         QCOMPARE(Rows("USER_OPTIONS", "FOPTSKEY, FHILIGHT, FCONFDEL, FCONFCOM, FMAXSCRN, FENTRTAB"),
                  QStringList{"1|Y|Y|Y|Y|N"});
         QCOMPARE(Rows("TQ_LANGUAGES", "FLANGKEY, FLANGDES, FLANGTRA, FLANGSEL", "FLANGKEY"),
