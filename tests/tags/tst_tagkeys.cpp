@@ -1,0 +1,30 @@
+// Record keys of the tag tables are numbered per owner, tag types over the whole table.
+#include "TestSupport.h"
+
+#include "TagKeys.h"
+#include "TarvoDataModule.h"
+
+#include <QtTest>
+
+class TestTagKeys : public QObject {
+    Q_OBJECT
+private Q_SLOTS:
+    void numbersPerOwnerAndOverAllTagTypes()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", ""), 0);
+        const char *insert = "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR) Values (:C, :D, :A)";
+        QVERIFY(DmdTarvoData->execSql(insert, {{"C", "TS0009"}, {"D", "a"}, {"A", "1234561"}}));
+        QVERIFY(DmdTarvoData->execSql(insert, {{"C", "TS0012"}, {"D", "b"}, {"A", "1234562"}}));
+        QVERIFY(DmdTarvoData->execSql(insert, {{"C", "TS0003"}, {"D", "c"}, {"A", QVariant()}}));
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", "1234561"), 9);
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", "1234562"), 12);
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", ""), 3);
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", "", TagKeyScope::AllRows), 12);
+        QCOMPARE(TagKey("TS", GetNextTag("FTAGNMBR", "TAG_SERIES", "1234561") + 1), QString("TS0010"));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestTagKeys)
+#include "tst_tagkeys.moc"
