@@ -102,23 +102,23 @@
     <name>TFrmHelp</name>
     <message>
         <source>TarvoID Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Ayuda de TarvoID</translation>
     </message>
     <message>
         <source>&amp;Contents</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Contenido</translation>
     </message>
     <message>
         <source>&amp;Back</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Atrás</translation>
     </message>
     <message>
         <source>C&amp;lose</source>
-        <translation type="unfinished"></translation>
+        <translation>C&amp;errar</translation>
     </message>
     <message>
         <source>The user guide %1 was not found.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se encontró la guía del usuario %1.</translation>
     </message>
 </context>
 <context>
@@ -378,126 +378,126 @@
     </message>
     <message>
         <source>• Management</source>
-        <translation type="unfinished"></translation>
+        <translation>• Administración</translation>
     </message>
     <message>
         <source>• Applications</source>
-        <translation type="unfinished"></translation>
+        <translation>• Aplicaciones</translation>
     </message>
     <message>
         <source>• Preferences</source>
-        <translation type="unfinished"></translation>
+        <translation>• Preferencias</translation>
     </message>
     <message>
         <source>Herd Owner</source>
-        <translation type="unfinished"></translation>
+        <translation>Dueño de Ganado</translation>
     </message>
     <message>
         <source>Service Sires</source>
-        <translation type="unfinished"></translation>
+        <translation>Sementales</translation>
     </message>
     <message>
         <source>Manual</source>
-        <translation type="unfinished"></translation>
+        <translation>Manual</translation>
     </message>
     <message>
         <source>Import</source>
-        <translation type="unfinished"></translation>
+        <translation>Importar</translation>
     </message>
     <message>
         <source>Review</source>
-        <translation type="unfinished"></translation>
+        <translation>Revisar</translation>
     </message>
     <message>
         <source>Submit</source>
-        <translation type="unfinished"></translation>
+        <translation>Enviar</translation>
     </message>
     <message>
         <source>Controls</source>
-        <translation type="unfinished"></translation>
+        <translation>Controles</translation>
     </message>
     <message>
         <source>Language</source>
-        <translation type="unfinished"></translation>
+        <translation>Idioma</translation>
     </message>
     <message>
         <source>Minimize</source>
-        <translation type="unfinished"></translation>
+        <translation>Minimizar</translation>
     </message>
     <message>
         <source>Maximize</source>
-        <translation type="unfinished"></translation>
+        <translation>Maximizar</translation>
     </message>
     <message>
         <source>Restore Down</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar</translation>
     </message>
     <message>
         <source>English</source>
-        <translation type="unfinished"></translation>
+        <translation>English</translation>
     </message>
     <message>
         <source>Español</source>
-        <translation type="unfinished"></translation>
+        <translation>Español</translation>
     </message>
     <message>
         <source>Version %1  -  %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Versión %1  -  %2</translation>
     </message>
     <message>
         <source>Total Cows Originally on File : </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de Vacas Originalment en Archivo : </translation>
     </message>
     <message>
         <source>Total Obsolete Cows Discarded : </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de Vacas Obsoletas Descartadas   : </translation>
     </message>
     <message>
         <source>Total Cows Remaining on File  : </source>
-        <translation type="unfinished"></translation>
+        <translation>Total de Vacas Remanentes en Archivo   : </translation>
     </message>
     <message>
         <source>Click OK To Finish the Process...</source>
-        <translation type="unfinished"></translation>
+        <translation>Presionar OK para Finalizar el Proceso...</translation>
     </message>
     <message>
         <source>Rebuild Process Concluded Succesfully!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Proceso de Reconstrucción Concluyó Exitósamente!</translation>
     </message>
 </context>
 <context>
     <name>TFrmUsrControls</name>
     <message>
         <source>User Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones de Usuario</translation>
     </message>
     <message>
         <source>Tarvo Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Opciones Tarvo</translation>
     </message>
     <message>
         <source>&amp;Highlight active input field</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Resaltar campo activo de entrada</translation>
     </message>
     <message>
         <source>Confirm &amp;before delete</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de &amp;borrar</translation>
     </message>
     <message>
         <source>Ask before &amp;committing changes</source>
-        <translation type="unfinished"></translation>
+        <translation>Confirmar antes de e&amp;fectuar cambios</translation>
     </message>
     <message>
         <source>&amp;Maximize ALL Screens size</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Maximizar tamaño TODAS las Pantallas</translation>
     </message>
     <message>
         <source>Use &amp;ENTER to move to next field, SPACE to click buttons</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Usar INTRO p/ir sig.campo, ESPACIADOR p/apretar botones</translation>
     </message>
     <message>
         <source>Restore Original &amp;Settings</source>
-        <translation type="unfinished"></translation>
+        <translation>Restaurar Valores &amp;Originales</translation>
     </message>
     <message>
         <source>&amp;OK</source>

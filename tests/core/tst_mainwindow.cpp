@@ -1,0 +1,591 @@
+// The main window driven offscreen: its creation work (build stamp, preferences), the
+// screens it opens, the graphical menu and the account count, the window buttons, the
+// activation guard, the two maintenance commands, the Submit declaration and the help window.
+
+#include "HelpForm.h"
+#include "LogManagementForm.h"
+#include "ProgressMonitorForm.h"
+#include "TarvoConstants.h"
+#include "TarvoDataModule.h"
+#include "TarvoGlobals.h"
+#include "TarvoLanguage.h"
+#include "TarvoLog.h"
+#include "TarvoMainForm.h"
+#include "TarvoMessages.h"
+#include "TarvoUtils.h"
+#include "TestSupport.h"
+#include "UserControlsForm.h"
+#include "UserOptions.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QToolButton>
+#include <QtTest>
+
+namespace {
+const QColor Hot(0, 0, 136);
+const QColor Cold(112, 112, 112);
+
+QColor TextColour(const QLabel *label)
+{
+    return label->palette().color(QPalette::Active, QPalette::WindowText);
+}
+
+// Moves the mouse onto a widget the way the window system reports it.
+void Hover(QWidget *w)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(w->rect().center()),
+                     QPointF(w->mapToGlobal(w->rect().center())), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+QVariant Value(const QString &sql)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    if (!q.exec(sql) || !q.next())
+        return QVariant();
+    return q.value(0);
+}
+
+bool Exec(const QString &sql, const QVariantMap &values = {})
+{
+    QSqlError error;
+    const bool ok = DmdTarvoData->execSql(sql, values, &error) && DmdTarvoData->hardCommit();
+    if (!ok)
+        qWarning("%s: %s", qPrintable(sql), qPrintable(error.text()));
+    return ok;
+}
+
+QList<QWidget *> VisibleScreens(const char *className)
+{
+    QList<QWidget *> out;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible() && w->inherits(className))
+            out << w;
+    return out;
+}
+
+QString LastShown(DialogSeam::Kind kind)
+{
+    const auto &shown = DialogSeam::shown();
+    for (auto it = shown.crbegin(); it != shown.crend(); ++it)
+        if (it->kind == kind)
+            return it->text;
+    return "<no such box>";
+}
+} // namespace
+
+// A screen that highlights its focused field, as the entry screens do.
+class FocusScreen : public QWidget {
+    Q_OBJECT
+public:
+    FocusScreen()
+    {
+        first->move(0, 0);
+        second->move(0, 40);
+    }
+    Q_INVOKABLE void ActiveControlChange(QWidget *now) { reported = now; }
+    QLineEdit *first = new QLineEdit(this);
+    QLineEdit *second = new QLineEdit(this);
+    QWidget *reported = nullptr;
+};
+
+class TestMainWindow : public QObject {
+    Q_OBJECT
+
+private Q_SLOTS:
+    void init();
+    void cleanup();
+
+    void creationStampsBuildAndLoadsPreferences_data();
+    void creationStampsBuildAndLoadsPreferences();
+    void screenOpensOnceAndComesForward_data();
+    void screenOpensOnceAndComesForward();
+    void applicationItemsFollowTheAccountCount();
+    void languageLabelPopsUpTheLanguages();
+    void maximiseAndRestore();
+    void activationFollowsThePreferenceAndDoesNotRunTwiceAtOnce();
+    void cleanCowsTable_data();
+    void cleanCowsTable();
+    void cleanCowsTableShowsAFailedDelete();
+    void fixAppsReviewTableRebuildsTheView();
+    void focusChangesReachTheActiveScreen();
+    void submitDeclaration_data();
+    void submitDeclaration();
+    void helpOpensOnTheGuideInTheCurrentLanguage_data();
+    void helpOpensOnTheGuideInTheCurrentLanguage();
+    void helpWithoutTheGuideSaysSo();
+    void exitClosesTheOpenScreens();
+
+private:
+    TFrmTarvoMain *Main();
+    QLabel *Label(const char *name) { return m_main->findChild<QLabel *>(name); }
+    QAction *Item(const char *name) { return m_main->findChild<QAction *>(name); }
+
+    std::unique_ptr<TempProgramFolder> m_folder;
+    std::unique_ptr<TFrmTarvoMain> m_main;
+};
+
+void TestMainWindow::init()
+{
+    m_folder = std::make_unique<TempProgramFolder>();
+    m_folder->connect();
+    TarvoLogOpenAppend();
+    DialogSeam::setEnabled(true);
+    DialogSeam::clear();
+    ApplyLanguage(1);
+    QVERIFY(QFile::copy(TARVO_SOURCE_DIR "/data/help/TarvoID.html", m_folder->file("TarvoID.html")));
+}
+
+void TestMainWindow::cleanup()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != m_main.get() && w->isVisible())
+            w->close();
+    m_main.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    TFrmTarvoMain::Now = {};
+    ApplyLanguage(1);
+    SetUserOptions({});
+    m_folder.reset();
+}
+
+TFrmTarvoMain *TestMainWindow::Main()
+{
+    m_main = std::make_unique<TFrmTarvoMain>();
+    m_main->show();
+    if (!QTest::qWaitForWindowActive(m_main.get()))
+        return nullptr;
+    return m_main.get();
+}
+
+void TestMainWindow::creationStampsBuildAndLoadsPreferences_data()
+{
+    QTest::addColumn<bool>("withRow");
+    QTest::addColumn<bool>("useEnter");
+    QTest::addColumn<bool>("confDele");
+    QTest::newRow("stored row") << true << true << true;
+    QTest::newRow("no row: all off") << false << false << false;
+}
+
+void TestMainWindow::creationStampsBuildAndLoadsPreferences()
+{
+    QFETCH(bool, withRow);
+    QFETCH(bool, useEnter);
+    QFETCH(bool, confDele);
+    QVERIFY(Exec("Update UPDATES_CTL Set FLASTBLD = 1, FLUPDATE = :D Where FUPDTKEY = 1",
+                 {{"D", QDate(2000, 1, 1)}}));
+    if (withRow)
+        QVERIFY(
+            Exec("Update USER_OPTIONS Set FHILIGHT = 'N', FCONFDEL = 'Y', FCONFCOM = 'N', FMAXSCRN = 'N', "
+                 "FENTRTAB = 'Y'"));
+    else
+        QVERIFY(Exec("Delete From USER_OPTIONS"));
+    SetUserOptions({true, true, true, true, true}); // whatever the session had before
+
+    QVERIFY(Main());
+    QCOMPARE(Value("Select FLASTBLD From UPDATES_CTL Where FUPDTKEY = 1").toInt(), GetBuildNumber());
+    QCOMPARE(Value("Select FLUPDATE From UPDATES_CTL Where FUPDTKEY = 1").toDate(), TarvoBuildDate);
+    QCOMPARE(HighLite, false);
+    QCOMPARE(ConfDele, confDele);
+    QCOMPARE(AskCommt, false);
+    QCOMPARE(ResizeSc, false);
+    QCOMPARE(UseEnter, useEnter);
+    // The shared screens follow the maximise preference.
+    QCOMPARE(TFrmProgressMonitor::LargeSize, false);
+    QVERIFY(TFrmLogManagement::MaximizePreference);
+    QCOMPARE(TFrmLogManagement::MaximizePreference(), false);
+    QVERIFY(DialogSeam::shown().isEmpty());
+}
+
+void TestMainWindow::screenOpensOnceAndComesForward_data()
+{
+    QTest::addColumn<QString>("choice");
+    QTest::addColumn<QString>("screenClass");
+    QTest::newRow("Preferences > Controls") << "Controls"
+                                            << "TFrmUsrControls";
+    QTest::newRow("Controls label") << "lblControls"
+                                    << "TFrmUsrControls";
+    QTest::newRow("Tools > Log Tools") << "LogTools"
+                                       << "TFrmLogManagement";
+    QTest::newRow("Help > TARVO Help") << "Help"
+                                       << "TFrmHelp";
+}
+
+void TestMainWindow::screenOpensOnceAndComesForward()
+{
+    QFETCH(QString, choice);
+    QFETCH(QString, screenClass);
+    const QByteArray cls = screenClass.toLatin1();
+    QVERIFY(Main());
+    auto choose = [&] {
+        if (choice.startsWith("lbl")) {
+            Hover(Label("lblPreferences"));
+            QLabel *label = m_main->findChild<QLabel *>(choice);
+            QVERIFY(label->isVisible());
+            QTest::mouseClick(label, Qt::LeftButton, {}, label->rect().center());
+        } else {
+            QAction *item = m_main->findChild<QAction *>(choice);
+            QVERIFY(item->isEnabled());
+            item->trigger();
+        }
+    };
+    choose();
+    QCOMPARE(VisibleScreens(cls).size(), 1);
+    QWidget *screen = VisibleScreens(cls).first();
+    QVERIFY(QTest::qWaitForWindowActive(screen));
+
+    m_main->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_main.get()));
+    choose();
+    QCOMPARE(VisibleScreens(cls).size(), 1);
+    QCOMPARE(VisibleScreens(cls).first(), screen);
+    QVERIFY(QTest::qWaitForWindowActive(screen)); // brought forward
+
+    // Closed, it is created afresh the next time.
+    screen->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(VisibleScreens(cls).isEmpty());
+    choose();
+    QCOMPARE(VisibleScreens(cls).size(), 1);
+}
+
+void TestMainWindow::applicationItemsFollowTheAccountCount()
+{
+    QVERIFY(Exec("Delete From HERD_ACCOUNT"));
+    QVERIFY(Main());
+    int opened = 0;
+    m_main->WireScreen(Item("Manual"), [&] { ++opened; }); // as the entry screen will be
+    const QList<QLabel *> appItems = {Label("lblManual"), Label("lblImport"), Label("lblReview"),
+                                      Label("lblSubmit")};
+
+    // No account: the applications group shows nothing; the other groups still unfold.
+    Hover(Label("lblApplications"));
+    for (QLabel *l : appItems)
+        QVERIFY(!l->isVisible());
+    QVERIFY(!Item("Manual")->isEnabled());
+    Hover(Label("lblManagement"));
+    QVERIFY(Label("lblHerdOwner")->isVisible());
+    QVERIFY(Label("lblServiceSire")->isVisible());
+    QVERIFY(!Label("lblControls")->isVisible());
+    QCOMPARE(TextColour(Label("lblManagement")), Hot);
+    QCOMPARE(TextColour(Label("lblApplications")), Cold);
+
+    // The first account makes them available at once.
+    QVERIFY(
+        Exec("Insert Into HERD_ACCOUNT (FACCNMBR, FACCCODE, FACCSEQT, FACCNAME) Values (:N, :C, :S, :NAME)",
+             {{"N", "A123451"}, {"C", "A12345"}, {"S", "1"}, {"NAME", "O'NEIL DAIRY"}}));
+    m_main->AccountsChanged();
+    QCOMPARE(m_main->AccountCount(), 1);
+    Hover(Label("lblApplications"));
+    for (QLabel *l : appItems)
+        QVERIFY2(l->isVisible(), qPrintable(l->objectName()));
+    QVERIFY(!Label("lblHerdOwner")->isVisible());
+    QCOMPARE(TextColour(Label("lblApplications")), Hot);
+    QCOMPARE(TextColour(Label("lblManual")), Cold);
+    Hover(Label("lblManual"));
+    QCOMPARE(TextColour(Label("lblManual")), Hot);
+    QCOMPARE(TextColour(Label("lblApplications")), Hot);
+    QCOMPARE(TextColour(Label("lblImport")), Cold);
+    QVERIFY(Item("Manual")->isEnabled());
+    QVERIFY(!Item("Submit")->isEnabled()); // its screen is not part of the program yet
+    QVERIFY(!Label("lblSubmit")->isEnabled());
+    QTest::mouseClick(Label("lblManual"), Qt::LeftButton, {}, Label("lblManual")->rect().center());
+    QCOMPARE(opened, 1);
+    Item("Manual")->trigger();
+    QCOMPARE(opened, 2);
+
+    // Crossing the background keeps the group open; leaving the window folds it.
+    Hover(m_main->findChild<QWidget *>("Shape1"));
+    QVERIFY(Label("lblManual")->isVisible());
+    QEvent leave(QEvent::Leave);
+    QApplication::sendEvent(m_main.get(), &leave);
+    QVERIFY(!Label("lblManual")->isVisible());
+    QCOMPARE(TextColour(Label("lblApplications")), Cold);
+
+    // The last account gone: unavailable again.
+    QVERIFY(Exec("Delete From HERD_ACCOUNT"));
+    m_main->AccountsChanged();
+    QVERIFY(!Item("Manual")->isEnabled());
+    Hover(Label("lblApplications"));
+    QVERIFY(!Label("lblManual")->isVisible());
+}
+
+void TestMainWindow::languageLabelPopsUpTheLanguages()
+{
+    QVERIFY(Main());
+    Hover(Label("lblPreferences"));
+    QLabel *language = Label("lblLanguage");
+    QTest::mouseClick(language, Qt::LeftButton, {}, language->rect().center());
+    auto *popup = m_main->findChild<QMenu *>("pmnLanguage");
+    QTRY_VERIFY(popup->isVisible());
+    QCOMPARE(popup->pos(), language->mapToGlobal(QPoint(0, language->height())));
+    QCOMPARE(popup->actions().size(), 2);
+    popup->actions().at(1)->trigger(); // Español
+    popup->close();
+    QCOMPARE(FLanguage, 2);
+    QVERIFY(Item("SpaMain")->isChecked());
+    QVERIFY(!Item("EngMain")->isChecked());
+    QVERIFY(popup->actions().at(1)->isChecked());
+    QCOMPARE(m_main->windowTitle(), QString("Menu Principal TarvoId"));
+    QCOMPARE(Value("Select FLANGKEY From TQ_LANGUAGES Where FLANGSEL = 'Y'").toInt(), 2);
+}
+
+void TestMainWindow::maximiseAndRestore()
+{
+    QVERIFY(Exec("Update USER_OPTIONS Set FMAXSCRN = 'N'"));
+    QVERIFY(Main());
+    const QRect area = m_main->screen()->availableGeometry();
+    auto *maximize = m_main->findChild<QToolButton *>("imgMaximize");
+    auto *restore = m_main->findChild<QToolButton *>("imgRestore");
+    auto *minimize = m_main->findChild<QToolButton *>("imgMinimize");
+    QVERIFY(maximize->isVisible());
+    QVERIFY(!restore->isVisible());
+
+    QTest::mouseClick(maximize, Qt::LeftButton);
+    QTRY_COMPARE(m_main->frameGeometry(), area);
+    QVERIFY(restore->isVisible());
+    QVERIFY(!maximize->isVisible());
+    // The buttons sit in the top right corner inside the frame.
+    const int width = m_main->centralWidget()->width();
+    QCOMPARE(restore->geometry().right() + 1, width - 4);
+    QCOMPARE(restore->y(), 4);
+    QCOMPARE(minimize->geometry().right() + 1, restore->x());
+
+    QTest::mouseClick(restore, Qt::LeftButton);
+    const QRect centred(area.x() + area.width() / 2 - 320, area.y() + area.height() / 2 - 240, 640, 480);
+    QTRY_COMPARE(m_main->frameGeometry(), centred);
+    QVERIFY(maximize->isVisible());
+    QVERIFY(!restore->isVisible());
+    QCOMPARE(maximize->geometry().right() + 1, m_main->centralWidget()->width() - 4);
+}
+
+void TestMainWindow::activationFollowsThePreferenceAndDoesNotRunTwiceAtOnce()
+{
+    QVERIFY(Main());
+    const QRect area = m_main->screen()->availableGeometry();
+    SetUserOptions({false, false, false, true, false});
+    m_main->FormActivate();
+    QTRY_COMPARE(m_main->frameGeometry(), area);
+    SetUserOptions({});
+    m_main->FormActivate();
+    QTRY_COMPARE(m_main->frameGeometry().size(), QSize(640, 480));
+
+    // Work inside the activation that activates the window again (as a box does) does not
+    // start the activation again; the next activation runs normally.
+    int runs = 0;
+    ReferenceArraysReloaded().push_back([&] {
+        ++runs;
+        if (runs < 5) {
+            QEvent activate(QEvent::WindowActivate);
+            QApplication::sendEvent(m_main.get(), &activate);
+        }
+    });
+    m_main->FormActivate();
+    QCOMPARE(runs, 1);
+    m_main->FormActivate();
+    QCOMPARE(runs, 2);
+    ReferenceArraysReloaded().pop_back();
+    QVERIFY(!BreedCodes.isEmpty()); // the arrays were loaded
+}
+
+void TestMainWindow::cleanCowsTable_data()
+{
+    // Each dam: "management ID, submitted flag, seconds before now".
+    QTest::addColumn<QStringList>("dams");
+    QTest::addColumn<int>("total");
+    QTest::addColumn<int>("discarded");
+    QTest::addColumn<QList<int>>("kept");
+    const int day = 24 * 3600;
+    QTest::newRow("empty table") << QStringList() << 0 << 0 << QList<int>();
+    QTest::newRow("180 days to the second, 179 days, pending")
+        << QStringList{QString("1,Y,%1").arg(180 * day), QString("2,Y,%1").arg(179 * day),
+                       QString("3,N,%1").arg(400 * day)}
+        << 3 << 1 << QList<int>{2, 3};
+    QTest::newRow("one second short of 180 days is kept")
+        << QStringList{QString("7,Y,%1").arg(180 * day - 1), QString("8,Y,%1").arg(181 * day)} << 2 << 1
+        << QList<int>{7};
+}
+
+void TestMainWindow::cleanCowsTable()
+{
+    QFETCH(QStringList, dams);
+    QFETCH(int, total);
+    QFETCH(int, discarded);
+    QFETCH(QList<int>, kept);
+    const QDateTime now(QDate(2024, 6, 1), QTime(10, 30, 15));
+    TFrmTarvoMain::Now = [now] { return now; };
+    QVERIFY(Exec("Delete From PENDING_DAMS"));
+    for (const QString &dam : dams) {
+        const QStringList f = dam.split(',');
+        QVERIFY(
+            Exec("Insert Into PENDING_DAMS (FACCNMBR, FMNGMTID, FDAMSUBM, FDAMDATE) Values (:A, :M, :S, :D)",
+                 {{"A", "A123451"}, {"M", f[0].toInt()}, {"S", f[1]}, {"D", now.addSecs(-f[2].toInt())}}));
+    }
+    QVERIFY(Main());
+    Item("CleanCowsTable")->trigger();
+    QCOMPARE(LastShown(DialogSeam::Kind::Info), QString("Total Cows Originally on File : %1\n"
+                                                        "Total Obsolete Cows Discarded : %2\n"
+                                                        "Total Cows Remaining on File  : %3\n"
+                                                        "\n"
+                                                        "Click OK To Finish the Process...")
+                                                    .arg(total)
+                                                    .arg(discarded)
+                                                    .arg(total - discarded));
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QVERIFY(!DmdTarvoData->inTransaction());
+    QList<int> left;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    QVERIFY(q.exec("Select FMNGMTID From PENDING_DAMS Order By FMNGMTID"));
+    while (q.next())
+        left << q.value(0).toInt();
+    QCOMPARE(left, kept);
+}
+
+void TestMainWindow::cleanCowsTableShowsAFailedDelete()
+{
+    QVERIFY(Exec("Create Exception E_KEEP_DAMS 'dams are kept'"));
+    QVERIFY(Exec(
+        "Create Trigger T_KEEP_DAMS For PENDING_DAMS Before Delete As Begin Exception E_KEEP_DAMS; End"));
+    QVERIFY(Exec("Delete From PENDING_DAMS Where 1 = 0"));
+    const QDateTime now(QDate(2024, 6, 1), QTime(10, 0));
+    TFrmTarvoMain::Now = [now] { return now; };
+    QVERIFY(Exec(
+        "Insert Into PENDING_DAMS (FACCNMBR, FMNGMTID, FDAMSUBM, FDAMDATE) Values ('A123451', 1, 'Y', :D)",
+        {{"D", now.addDays(-365)}}));
+    QVERIFY(Main());
+    Item("CleanCowsTable")->trigger();
+    QVERIFY(LastShown(DialogSeam::Kind::Error)
+                .startsWith("Errors Trying to UPDATE Obsolete Cows on PENDING_DAMS.\n"));
+    QVERIFY(LastShown(DialogSeam::Kind::Info).contains("Total Obsolete Cows Discarded : 0\n"));
+    QVERIFY(LastShown(DialogSeam::Kind::Info).contains("Total Cows Remaining on File  : 1\n"));
+    TarvoLogClose();
+    QVERIFY(QString::fromUtf8(ReadAll(VLogFile))
+                .contains("Errors Trying to UPDATE Obsolete Cows on PENDING_DAMS."));
+}
+
+void TestMainWindow::fixAppsReviewTableRebuildsTheView()
+{
+    QVERIFY(Main());
+    QVERIFY(!Value("Select count(*) From APPREVIEW").isValid()); // the copy has no review view yet
+    DmdTarvoData->rollback();
+    Item("FixAppsReviewTable")->trigger();
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QCOMPARE(LastShown(DialogSeam::Kind::Info), QString("Rebuild Process Concluded Succesfully!"));
+    QVERIFY(Value("Select count(*) From APPREVIEW").isValid());
+}
+
+void TestMainWindow::focusChangesReachTheActiveScreen()
+{
+    QVERIFY(Main());
+    FocusScreen screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowActive(&screen));
+    screen.second->setFocus();
+    QCOMPARE(screen.reported, static_cast<QWidget *>(screen.second));
+}
+
+void TestMainWindow::submitDeclaration_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("confirmed");
+    QTest::newRow("Yes submits") << mrYes << true;
+    QTest::newRow("No does not") << mrNo << false;
+}
+
+void TestMainWindow::submitDeclaration()
+{
+    QFETCH(int, answer);
+    QFETCH(bool, confirmed);
+    QVERIFY(Main());
+    DialogSeam::setNextAnswer(answer);
+    QCOMPARE(m_main->ConfirmSubmit(), confirmed);
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QCOMPARE(DialogSeam::shown().first().kind, DialogSeam::Kind::YesNo);
+    const QString name = Corvanta::LegalName;
+    QCOMPARE(
+        DialogSeam::shown().first().text,
+        "In using this program, I subject myself to all of the provisions of the Constitution and Bylaws\n"
+        " of the " +
+            name +
+            ", now existing or as amended.\n"
+            "\n"
+            "It is guaranteed that all matters stated herein are true and correct, including any "
+            "registration\n"
+            "or identification of the animal for which this application is made using approved eartags or\n"
+            "other approved form of identification.  \n"
+            "\n"
+            "In addition, I agree that all records or information of any kind on animals submitted under\n"
+            "this program may be obtained and used by " +
+            name +
+            " \n"
+            "in its several programs.\n"
+            "\n"
+            "Submit Now?");
+}
+
+void TestMainWindow::helpOpensOnTheGuideInTheCurrentLanguage_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("anchor");
+    QTest::addColumn<QString>("title");
+    QTest::newRow("English") << 1 << "en"
+                             << "TarvoID User Guide";
+    QTest::newRow("Spanish") << 2 << "es"
+                             << "Guía del Usuario de TarvoID";
+}
+
+void TestMainWindow::helpOpensOnTheGuideInTheCurrentLanguage()
+{
+    QFETCH(int, language);
+    QFETCH(QString, anchor);
+    QFETCH(QString, title);
+    QVERIFY(Main());
+    ApplyLanguage(language);
+    QTest::keyClick(m_main.get(), Qt::Key_F1);
+    QVERIFY(FrmHelp);
+    QVERIFY(QTest::qWaitForWindowExposed(FrmHelp));
+    QTextBrowser *browser = FrmHelp->Browser();
+    QCOMPARE(browser->source().toLocalFile(), m_folder->file("TarvoID.html"));
+    QCOMPARE(browser->source().fragment(), anchor);
+    // The guide of that language is what the window shows first.
+    QTRY_COMPARE(browser->cursorForPosition(QPoint(4, 4)).block().text(), title);
+
+    // Switching the language moves the open guide along.
+    ApplyLanguage(language == 2 ? 1 : 2);
+    QCOMPARE(browser->source().fragment(), language == 2 ? QString("en") : QString("es"));
+}
+
+void TestMainWindow::helpWithoutTheGuideSaysSo()
+{
+    QVERIFY(QFile::remove(m_folder->file("TarvoID.html")));
+    QVERIFY(Main());
+    Item("Help")->trigger();
+    QVERIFY(!FrmHelp);
+    QCOMPARE(LastShown(DialogSeam::Kind::Error),
+             "The user guide " + m_folder->file("TarvoID.html") + " was not found.");
+}
+
+void TestMainWindow::exitClosesTheOpenScreens()
+{
+    QVERIFY(Main());
+    Item("Controls")->trigger();
+    Item("LogTools")->trigger();
+    QCOMPARE(VisibleScreens("TFrmUsrControls").size(), 1);
+    Item("Exit")->trigger();
+    QVERIFY(!m_main->isVisible());
+    QVERIFY(VisibleScreens("TFrmUsrControls").isEmpty());
+    QVERIFY(VisibleScreens("TFrmLogManagement").isEmpty());
+    TarvoLogClose();
+    QVERIFY(QString::fromUtf8(ReadAll(VLogFile)).contains("Access to User Controls Terminated on: "));
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
