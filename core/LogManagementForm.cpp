@@ -1,4 +1,5 @@
 #include "LogManagementForm.h"
+#include "HelpForm.h"
 #include "ui_LogManagementForm.h"
 
 #include "LogReportForm.h"
@@ -59,8 +60,7 @@ TFrmLogManagement::TFrmLogManagement(QWidget *parent)
     }
 
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
-    // Help opens the help window's contents; that window is not part of the program yet.
-    ui->btnHelp->setEnabled(false);
+    connect(ui->btnHelp, &QPushButton::clicked, this, [] { ShowTarvoHelp(); });
 
     ui->stbLogManagement->setSizeGripEnabled(false);
     SetStatusBarColor(ui->stbLogManagement);

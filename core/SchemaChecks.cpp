@@ -235,14 +235,16 @@ void RunSchemaChecks()
     TarvoLogWriteLn("Database integrity test finalized.");
 }
 
-void RebuildAppReview()
+bool RebuildAppReview()
 {
     TarvoLogWriteLines({QString(100, '-'), "FIX APPLICATIONS TABLE ACCESS",
                         "Attempting to Fix/Repair APPLICATIONS Table on: " + LogTimestamp()});
     QSqlError error;
+    bool ok = true;
     if (ViewExists() && !DmdTarvoData->execSql("Drop View APPREVIEW", {}, &error)) {
         DmdTarvoData->rollback();
         ReportDbError(nullptr, "Errors trying to DROP APPLICATIONS VIEW...", error);
+        ok = false;
     }
     DmdTarvoData->hardCommit();
     const QString create =
@@ -265,9 +267,11 @@ void RebuildAppReview()
     if (!DmdTarvoData->execSql(create, {}, &error)) {
         DmdTarvoData->rollback();
         ReportDbError(nullptr, "Errors trying to CREATE a NEW APPLICATIONS VIEW...", error);
+        ok = false;
     }
     DmdTarvoData->hardCommit();
     TarvoLogWriteLn("Attempt to Fix/Repair APPLICATIONS Table Terminated on: " + LogTimestamp());
+    return ok;
 }
 
 void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)

@@ -12,5 +12,6 @@ void RunSchemaChecks();
 // the main window becomes active, with its message panel and label.
 void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel);
 
-// Drops and re-creates the view APPREVIEW that the review reads.
-void RebuildAppReview();
+// Drops and re-creates the view APPREVIEW that the review reads; false when it failed
+// (the error has been shown and logged).
+bool RebuildAppReview();

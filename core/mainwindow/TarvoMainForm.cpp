@@ -399,11 +399,10 @@ void TFrmTarvoMain::CleanCowsTableClick()
 void TFrmTarvoMain::FixAppsReviewTableClick()
 {
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    RebuildAppReview();
+    const bool rebuilt = RebuildAppReview();
     QApplication::restoreOverrideCursor();
-    // A failed rebuild has shown its own error; success is reported only with the view there.
-    QSqlQuery q = DmdTarvoData ? DmdTarvoData->newQuery() : QSqlQuery();
-    if (q.exec("Select 1 From RDB$RELATIONS Where RDB$RELATION_NAME = 'APPREVIEW'") && q.next())
+    // A failed rebuild has shown its own error.
+    if (rebuilt)
         InfoMessage(this, tr("Rebuild Process Concluded Succesfully!"));
 }
 

@@ -187,7 +187,7 @@ void TestLogTools::statusBarColours()
     const QImage image = bar->grab().toImage();
     QCOMPARE(QColor(image.pixel(image.width() / 2, image.height() / 2)), QColor(142, 217, 253));
     QCOMPARE(bar->palette().color(QPalette::WindowText), QColor(0, 0, 128));
-    QVERIFY(!m_screen->findChild<QPushButton *>("btnHelp")->isEnabled());
+    QVERIFY(m_screen->findChild<QPushButton *>("btnHelp")->isEnabled());
 }
 
 void TestLogTools::archiveTwiceOnOneDayReplaces()
