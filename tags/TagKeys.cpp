@@ -2,7 +2,10 @@
 
 #include "TarvoDataModule.h"
 
-QString TagKey(const QString &prefix, int number) { return prefix + QString::number(number).rightJustified(4, '0'); }
+QString TagKey(const QString &prefix, int number)
+{
+    return prefix + QString::number(number).rightJustified(4, '0');
+}
 
 int GetNextTag(const QString &FldName, const QString &TblName, const QString &AccNmbr, TagKeyScope scope)
 {

@@ -2,6 +2,83 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>Accounts</name>
+    <message>
+        <source>No more Profiles fit under Account %1: the next Profile number would not fit the 8-character Account Number. Please use another Account Number.</source>
+        <translation>No caben más Perfiles en la Cuenta %1: el siguiente número de Perfil no cabría en el Número de Cuenta de 8 caracteres. Por favor use otro Número de Cuenta.</translation>
+    </message>
+</context>
+<context>
+    <name>FtpClient</name>
+    <message>
+        <source>Resolving hostname %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connecting to %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transferring file %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer complete.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfer aborted.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnected.</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>FtpStatus</name>
+    <message>
+        <source>Connecting to Corvanta FTP Site...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Connection established with Corvanta Server...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Disconnecting from Corvanta FTP Site...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Connection with Corvanta has been dropped normally...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Transfering requested Files...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Communication is Working...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File Transmission successfully completed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Process has been aborted while trying to overwrite file...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>Identifiers</name>
     <message>
         <source>Invalid American ID</source>
@@ -61,6 +138,77 @@
     </message>
 </context>
 <context>
+    <name>RemoteUpdates</name>
+    <message>
+        <source>The Update Information File could not be downloaded; no updates were checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Update Information File is incomplete or damaged; no updates were checked.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Updates could not be checked: there is no connection with the database.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARVO is checking if your Computer has the Latest Updates...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examining Executable...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examining Master Sires...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARVO is DOWNLOADING the Latest MASTER SIRES Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examining Breeds Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARVO is DOWNLOADING the Latest BREEDS Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examining Countries Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARVO is DOWNLOADING the Latest COUNTRIES Table...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Examining HELP File...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARVO is Updating your System to the Latest HELP Document...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The Update could not be downloaded; it will be tried again on the next Transmission...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Update Process Performed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Tables Transactions Committed...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>SchemaChecks</name>
     <message>
         <source>TARVO is Updating your System to the Latest Sires List.</source>
@@ -73,6 +221,40 @@
     <message>
         <source>TARVO is Updating your System to the Latest Countries List.</source>
         <translation>TARVO está Actualizando su Sistema con la Última Lista de Países.</translation>
+    </message>
+</context>
+<context>
+    <name>SendLog</name>
+    <message>
+        <source>File: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Your Log File WAS NOT SENT! Please, Retry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: There is NO Internet Connection!. Please establish connection and Retry...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ERROR: The File you are trying to Submit ALREADY EXISTS! Please Review...</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>Sires</name>
+    <message>
+        <source>(None Selected)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sire Unknown)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(Sire Unidentified)</source>
+        <translation type="unfinished"></translation>
     </message>
 </context>
 <context>
@@ -96,6 +278,439 @@
     <message>
         <source>Support: %1</source>
         <translation>Soporte: %1</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAccountProfile</name>
+    <message>
+        <source>Herd Owner Profile Setup</source>
+        <translation>Configuración del Perfil del Dueño de Ganado</translation>
+    </message>
+    <message>
+        <source>Herd Owner &amp;Profile:</source>
+        <translation>&amp;Perfil del Dueño de Ganado:</translation>
+    </message>
+    <message>
+        <source>No Records found. Press NEW to create a New Account Profile...</source>
+        <translation>No se encontraron Registros. Presione NUEVO para crear un Nuevo Perfil de Cuenta...</translation>
+    </message>
+    <message>
+        <source>Owner Information</source>
+        <translation>Información del Dueño</translation>
+    </message>
+    <message>
+        <source>Account &amp;Number:</source>
+        <translation>&amp;Número de Cuenta:</translation>
+    </message>
+    <message>
+        <source>Account N&amp;ame:</source>
+        <translation>N&amp;ombre de la Cuenta:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>Zip Code:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Correo Electrónico:</translation>
+    </message>
+    <message>
+        <source>PIN Number:</source>
+        <translation>Número PIN:</translation>
+    </message>
+    <message>
+        <source>Administrator ID:</source>
+        <translation>ID de Administrador:</translation>
+    </message>
+    <message>
+        <source>Herd Number:</source>
+        <translation>Número de Ganado:</translation>
+    </message>
+    <message>
+        <source>DHIA Herd Code:</source>
+        <translation>Código de Ganado DHIA:</translation>
+    </message>
+    <message>
+        <source>Farm Premise #:</source>
+        <translation># de Premisa de Granja:</translation>
+    </message>
+    <message>
+        <source>Registry Settings</source>
+        <translation>Seteos de Registro</translation>
+    </message>
+    <message>
+        <source>Default Breed:</source>
+        <translation>Raza por Defecto:</translation>
+    </message>
+    <message>
+        <source>ID Program:</source>
+        <translation>Programa de ID:</translation>
+    </message>
+    <message>
+        <source>Pedigree Request:</source>
+        <translation>Pedido de Pedigrí:</translation>
+    </message>
+    <message>
+        <source>Always Request Registration Certificate</source>
+        <translation>Siempre Pedir Certificado de Registro</translation>
+    </message>
+    <message>
+        <source>Calf Naming</source>
+        <translation>Nombres de Becerros</translation>
+    </message>
+    <message>
+        <source>&amp;Manual Naming</source>
+        <translation>Nombres &amp;Manuales</translation>
+    </message>
+    <message>
+        <source>A&amp;utomatic Naming</source>
+        <translation>Nombres A&amp;utomáticos</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Prefijo:</translation>
+    </message>
+    <message>
+        <source>Name Parts:</source>
+        <translation>Partes del Nombre:</translation>
+    </message>
+    <message>
+        <source>Sample:</source>
+        <translation>Ejemplo:</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>ID Option:</source>
+        <translation>Opción de ID:</translation>
+    </message>
+    <message>
+        <source>ID Tags</source>
+        <translation>Etiquetas de ID</translation>
+    </message>
+    <message>
+        <source>&amp;Left Ear</source>
+        <translation>Oreja &amp;Izquierda</translation>
+    </message>
+    <message>
+        <source>R&amp;ight Ear</source>
+        <translation>Oreja &amp;Derecha</translation>
+    </message>
+    <message>
+        <source>Tattoos</source>
+        <translation>Tatuajes</translation>
+    </message>
+    <message>
+        <source>Left Ear:</source>
+        <translation>Oreja Izquierda:</translation>
+    </message>
+    <message>
+        <source>Right Ear:</source>
+        <translation>Oreja Derecha:</translation>
+    </message>
+    <message>
+        <source>Freeze Brands</source>
+        <translation>Marcas en Frío</translation>
+    </message>
+    <message>
+        <source>Left Side:</source>
+        <translation>Lado Izquierdo:</translation>
+    </message>
+    <message>
+        <source>Right Side:</source>
+        <translation>Lado Derecho:</translation>
+    </message>
+    <message>
+        <source>Farm Letters:</source>
+        <translation>Letras de Granja:</translation>
+    </message>
+    <message>
+        <source>USDA Series Tag (Calfhood Vaccination # as cross reference)</source>
+        <translation>Etiqueta de Serie USDA (# de Vacunación de Becerro como referencia cruzada)</translation>
+    </message>
+    <message>
+        <source>&amp;Order Custom ID Tags for each Animal</source>
+        <translation>&amp;Ordenar Etiquetas de ID Personalizadas para cada Animal</translation>
+    </message>
+    <message>
+        <source>National IDs (Tag Series)</source>
+        <translation>IDs Nacionales (Series de Etiquetas)</translation>
+    </message>
+    <message>
+        <source>No Tag Series: Official ID by Photos or Sketches</source>
+        <translation>Sin Series de Etiquetas: ID Oficial por Fotos o Bosquejos</translation>
+    </message>
+    <message>
+        <source>No Tag Series: National IDs from DHIA or another Source</source>
+        <translation>Sin Series de Etiquetas: IDs Nacionales de DHIA u otra Fuente</translation>
+    </message>
+    <message>
+        <source>Tag Series of this Profile</source>
+        <translation>Series de Etiquetas de este Perfil</translation>
+    </message>
+    <message>
+        <source>Tag Series shared by all Profiles</source>
+        <translation>Series de Etiquetas compartidas por todos los Perfiles</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Tag Series</source>
+        <translation>&amp;Editar Series de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Custom Tags</source>
+        <translation>Etiquetas Personalizadas</translation>
+    </message>
+    <message>
+        <source>No Custom Tags</source>
+        <translation>Sin Etiquetas Personalizadas</translation>
+    </message>
+    <message>
+        <source>One Tag Type for all Calves:</source>
+        <translation>Un Tipo de Etiqueta para todos los Becerros:</translation>
+    </message>
+    <message>
+        <source>Animal Groups shared by all Profiles</source>
+        <translation>Grupos de Animales compartidos por todos los Perfiles</translation>
+    </message>
+    <message>
+        <source>Animal Groups of this Profile</source>
+        <translation>Grupos de Animales de este Perfil</translation>
+    </message>
+    <message>
+        <source>Edit &amp;Tag Types</source>
+        <translation>Editar &amp;Tipos de Etiquetas</translation>
+    </message>
+    <message>
+        <source>&amp;Define Animal Groups</source>
+        <translation>&amp;Definir Grupos de Animales</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Reassign Account #</source>
+        <translation>&amp;Reasignar # de Cuenta</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>TARVO2000 USERS:</source>
+        <translation>USUARIOS DE TARVO2000:</translation>
+    </message>
+    <message>
+        <source>Before start using TARVOID for the first time, follow the instructions below</source>
+        <translation>Antes de empezar a usar TARVOID por primera vez, siga las instrucciones de abajo</translation>
+    </message>
+    <message>
+        <source>to automatically set-up the Herd Owner profile(s) from TARVO2000.</source>
+        <translation>para configurar automáticamente el(los) perfil(es) del Dueño de Ganado desde TARVO2000.</translation>
+    </message>
+    <message>
+        <source>   1) Close this screen and go back to Main Menu.</source>
+        <translation>   1) Cierre esta pantalla y vuelva al Menú Principal.</translation>
+    </message>
+    <message>
+        <source>   2) From the Main Menu find the TOOLS option at the top of the screen.</source>
+        <translation>   2) En el Menú Principal busque la opción HERRAMIENTAS en la parte superior de la pantalla.</translation>
+    </message>
+    <message>
+        <source>   3) Click on TOOLS and select UPGRADES from the drop down menu.</source>
+        <translation>   3) Haga click en HERRAMIENTAS y seleccione ACTUALIZACIONES del menú desplegable.</translation>
+    </message>
+    <message>
+        <source>   4) When UPGRADE screen appears; click on the START button.</source>
+        <translation>   4) Cuando aparezca la pantalla de ACTUALIZACIÓN; haga click en el botón INICIAR.</translation>
+    </message>
+    <message>
+        <source>   5) Once process is completed, you may begin with new Applications and Tag Orders.</source>
+        <translation>   5) Una vez completado el proceso, puede comenzar con nuevas Aplicaciones y Órdenes de Etiquetas.</translation>
+    </message>
+    <message>
+        <source>FOR QUESTIONS REGARDING THIS PROCESS, PLEASE CALL THE TARVO SUPPORT LINE AT:</source>
+        <translation>PARA PREGUNTAS SOBRE ESTE PROCESO, POR FAVOR LLAME A LA LÍNEA DE SOPORTE DE TARVO AL:</translation>
+    </message>
+    <message>
+        <source>Last date applications were submitted for this Profile: </source>
+        <translation>Última fecha en que se enviaron aplicaciones para este Perfil: </translation>
+    </message>
+    <message>
+        <source>You have never submitted applications for this Profile.</source>
+        <translation>Ud. nunca ha enviado aplicaciones para este Perfil.</translation>
+    </message>
+    <message>
+        <source>This Account Number is either Empty or Invalid.</source>
+        <translation>Este Número de Cuenta está Vacío o es Inválido.</translation>
+    </message>
+    <message>
+        <source>Enter any Name to help you recall this account.</source>
+        <translation>Ingrese cualquier Nombre que le ayude a recordar esta cuenta.</translation>
+    </message>
+    <message>
+        <source>Prefix CANNOT have apostrophes.</source>
+        <translation>El Prefijo NO PUEDE tener apóstrofes.</translation>
+    </message>
+    <message>
+        <source>Prefix required with this naming option.</source>
+        <translation>Se requiere el Prefijo con esta opción de nombres.</translation>
+    </message>
+    <message>
+        <source>This e-mail address is not Valid. Please review.</source>
+        <translation>Esta dirección de correo electrónico no es Válida. Por favor revise.</translation>
+    </message>
+    <message>
+        <source>Enter a Zip Code of 5 digits, optionally followed by 4 more.</source>
+        <translation>Ingrese un Código Postal de 5 dígitos, opcionalmente seguido de 4 más.</translation>
+    </message>
+    <message>
+        <source>Enter a Phone Number of 7 digits, optionally after its area code.</source>
+        <translation>Ingrese un Número de Teléfono de 7 dígitos, opcionalmente después de su código de área.</translation>
+    </message>
+    <message>
+        <source>This Profile has no active Tag Series: define one with Edit Tag Series.</source>
+        <translation>Este Perfil no tiene Series de Etiquetas activas: defina una con Editar Series de Etiquetas.</translation>
+    </message>
+    <message>
+        <source>There is no active shared Tag Series: define one with Edit Tag Series.</source>
+        <translation>No hay Series de Etiquetas compartidas activas: defina una con Editar Series de Etiquetas.</translation>
+    </message>
+    <message>
+        <source>Choose the Tag Type for all Calves of this Profile.</source>
+        <translation>Escoja el Tipo de Etiqueta para todos los Becerros de este Perfil.</translation>
+    </message>
+    <message>
+        <source>This Profile has no Animal Groups: define them with Define Animal Groups.</source>
+        <translation>Este Perfil no tiene Grupos de Animales: defínalos con Definir Grupos de Animales.</translation>
+    </message>
+    <message>
+        <source>There are no shared Animal Groups: define them with Define Animal Groups.</source>
+        <translation>No hay Grupos de Animales compartidos: defínalos con Definir Grupos de Animales.</translation>
+    </message>
+    <message>
+        <source>This option has been discontinued, Please use other ID Option</source>
+        <translation>Esta opción ha sido descontinuada, Por favor use otra Opción de ID</translation>
+    </message>
+    <message>
+        <source>This Profile cannot be saved:</source>
+        <translation>Este Perfil no puede ser guardado:</translation>
+    </message>
+    <message>
+        <source>Do you wish to go back to it? (No discards the changes.)</source>
+        <translation>¿Desea volver a él? (No descarta los cambios.)</translation>
+    </message>
+    <message>
+        <source>You are about to leave this Screen... Do you wish to SAVE the changes on this RECORD?</source>
+        <translation>Está a punto de salir de esta Pantalla... ¿Desea GUARDAR los cambios de este REGISTRO?</translation>
+    </message>
+    <message>
+        <source>WARNING: This process WILL affect ALL Applications related. Are you sure you want to continue?</source>
+        <translation>ADVERTENCIA: Este proceso AFECTARÁ TODAS las Aplicaciones relacionadas. ¿Está seguro que desea continuar?</translation>
+    </message>
+    <message>
+        <source>Reassign ACCOUNT Number:</source>
+        <translation>Reasignar Número de CUENTA:</translation>
+    </message>
+    <message>
+        <source>Please enter a NEW number for </source>
+        <translation>Por favor ingrese un NUEVO número para </translation>
+    </message>
+    <message>
+        <source>This Account Number is either Empty or Invalid. Please Repeat...</source>
+        <translation>Este Número de Cuenta está Vacío o es Inválido. Por favor Repita...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmDeleteAccount</name>
+    <message>
+        <source>Delete Account</source>
+        <translation>Borrar Cuenta</translation>
+    </message>
+    <message>
+        <source>TARVOID Delete Warning!!!</source>
+        <translation>¡¡¡Advertencia de Borrado de TARVOID!!!</translation>
+    </message>
+    <message>
+        <source>Performing this Action will involve all related tables. </source>
+        <translation>Realizar esta Acción involucrará todas las tablas relacionadas. </translation>
+    </message>
+    <message>
+        <source>Therefore, this Action MAY affect other Accounts...</source>
+        <translation>Por lo tanto, esta Acción PUEDE afectar otras Cuentas...</translation>
+    </message>
+    <message>
+        <source>ARE YOU SURE YOU WANT TO CONTINUE?</source>
+        <translation>¿ESTÁ SEGURO QUE DESEA CONTINUAR?</translation>
+    </message>
+    <message>
+        <source>&amp;YES... GO AHEAD!</source>
+        <translation>&amp;SÍ... ¡ADELANTE!</translation>
+    </message>
+    <message>
+        <source>&amp;NO!... GET OUT OF HERE!</source>
+        <translation>¡&amp;NO!... ¡SALIR DE AQUÍ!</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmDeleteTagTypes</name>
+    <message>
+        <source>Delete Tag Types</source>
+        <translation>Borrar Tipos de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Check the Tag Types to delete:</source>
+        <translation>Marque los Tipos de Etiqueta a borrar:</translation>
+    </message>
+    <message>
+        <source>&amp;Delete Selected</source>
+        <translation>&amp;Borrar Seleccionados</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Cannot Perform Requested Operation: Problems accesing Tag Types Table.</source>
+        <translation>No se puede Efectuar la Operación Requerida: Problemas accesando la Tabla de Tipos de Etiqueta.</translation>
     </message>
 </context>
 <context>
@@ -232,10 +847,744 @@
     </message>
 </context>
 <context>
+    <name>TFrmManyNaabs</name>
+    <message>
+        <source>Sires with more than one NAAB Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>The following Sire have more than one NAAB Code. Select the NAAB Code you want to include:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration Number: </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NEW NAAB CODE: </source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmNewSire</name>
+    <message>
+        <source>New Service Sire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Service Sire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;NAAB Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Registration Number:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Breed:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>C&amp;ountry:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>S&amp;hort Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Long Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>TARVO is updating ALL Applications on Profiles...</source>
+        <translation>TARVO está actualizando TODAS las Aplicaciones en los Perfiles...</translation>
+    </message>
+    <message>
+        <source>Please Wait!</source>
+        <translation>¡Favor Esperar!</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Guardar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>Enter a VALID NAAB Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter a VALID Registration Number.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Enter Sire Short Name. Use only Alpha and Numeric Characters.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is NOT a VALID NAAB Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>This is NOT a VALID Registration Number</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING: # symbol CANNOT be used!. Please Correct...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Please Repeat...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Do You Wish to Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TFrmProgressMonitor</name>
     <message>
         <source>Please wait...</source>
         <translation>Por favor espere...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmServiceSire</name>
+    <message>
+        <source>Service Sire List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search &amp;For:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Search!</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Search In:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAAB/Registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Display</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Long Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> Short Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source> User Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Sort</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Registration</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By NAAB Code</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Long Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By Short Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>By User Names</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Master Sire List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add To &amp;User List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Remove From User List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Sire List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Selected Sire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAAB Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Registration:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Breed Code:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Short Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Long Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>User Name:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>From Master List:</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Erase &amp;All Sires</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Add Unlisted &amp;Bull</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Edit Sire</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Print User Sire List</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Master Sires: %1 - User Sires: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Descending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Ascending</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Please Repeat...</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Do You Wish to Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>ALL Sires WILL BE Removed from USER SIRES Table!, Do You Wish to Continue?</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTagAssignment</name>
+    <message>
+        <source>Animal Group Definitions</source>
+        <translation>Definiciones de Grupos de Animales</translation>
+    </message>
+    <message>
+        <source>Animal &amp;Group:</source>
+        <translation>&amp;Grupo de Animales:</translation>
+    </message>
+    <message>
+        <source>Select an Animal Group to review or change.</source>
+        <translation>Elegir un Grupo de Animales para revisar o cambiar.</translation>
+    </message>
+    <message>
+        <source>No Records found. Press NEW to create a New Animal Group Definition...</source>
+        <translation>No se encontraron Registros. Presionar NUEVO para crear una Nueva Definición de Grupo de Animales...</translation>
+    </message>
+    <message>
+        <source>Animal Group Definition</source>
+        <translation>Definición del Grupo de Animales</translation>
+    </message>
+    <message>
+        <source>&amp;Tag Type:</source>
+        <translation>&amp;Tipo Etiqueta:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Tag Types</source>
+        <translation>&amp;Editar Tipo Etiq.</translation>
+    </message>
+    <message>
+        <source>&amp;Start Herd Mgmt. ID:</source>
+        <translation>ID Admin. Ganado &amp;Inicial:</translation>
+    </message>
+    <message>
+        <source>End &amp;Herd Mgmt. ID:</source>
+        <translation>ID Admin. Ganado &amp;Final:</translation>
+    </message>
+    <message>
+        <source>Registry St&amp;atus:</source>
+        <translation>Est&amp;ado de Registro:</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Herdbook</source>
+        <translation>Herdbook</translation>
+    </message>
+    <message>
+        <source>Cattle ID</source>
+        <translation>ID de Ganado</translation>
+    </message>
+    <message>
+        <source>Irrelevant</source>
+        <translation>Irrelevante</translation>
+    </message>
+    <message>
+        <source>Se&amp;x:</source>
+        <translation>Se&amp;xo:</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Masculino</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Femenino</translation>
+    </message>
+    <message>
+        <source>Ancestor &amp;Bull:</source>
+        <translation>T&amp;oro Ancestral:</translation>
+    </message>
+    <message>
+        <source>Missing</source>
+        <translation>Perdido(a)</translation>
+    </message>
+    <message>
+        <source>Not Missing</source>
+        <translation>No perdido(a)</translation>
+    </message>
+    <message>
+        <source>Ancestor Da&amp;m:</source>
+        <translation>&amp;Madre Ancestral:</translation>
+    </message>
+    <message>
+        <source>Explanation:</source>
+        <translation>Explicación:</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>Sal&amp;var</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Select one of the Available Custom Tag Types on Records</source>
+        <translation>Elegir uno de los Tipos de Etiqueta Personalizada Disponibles en los Registros</translation>
+    </message>
+    <message>
+        <source>Enter a Start Herd Mgmt.ID # greater than 0.</source>
+        <translation>Ingresar un ID Admin.Ganado # Inicial mayor a 0.</translation>
+    </message>
+    <message>
+        <source>Enter an End Herd Mgmt.ID # greater than 0.</source>
+        <translation>Ingresar un ID Admin.Ganado # Final mayor a 0.</translation>
+    </message>
+    <message>
+        <source>Select one of the custom tag types from the list, or click Edit Tag Types to add tag types.</source>
+        <translation>Elegir uno de los tipos de etiqueta personalizada de la lista, o presionar Editar Tipo Etiq. para agregar tipos de etiqueta.</translation>
+    </message>
+    <message>
+        <source>End Herd Mgmt.ID # must be higher than Start Herd Mgmt.ID #.</source>
+        <translation>El ID Admin.Ganado # Final debe ser mayor que el ID Admin.Ganado # Inicial.</translation>
+    </message>
+    <message>
+        <source>ALERT: These fields NEED to have values greater than 0. Please Correct.</source>
+        <translation>ALERTA: Estos campos NECESITAN tener valores mayores a 0. Favor Corregir.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>This Animal Group has no tag type.</source>
+        <translation>Éste Grupo de Animales no tiene tipo de etiqueta.</translation>
+    </message>
+    <message>
+        <source>This Animal Group cannot be saved. Do you wish to LEAVE it and LOSE the changes?</source>
+        <translation>Éste Grupo de Animales no puede salvarse. ¿Desea DEJARLO y PERDER los cambios?</translation>
+    </message>
+    <message>
+        <source>You are about to leave this Screen... Do you wish to SAVE the changes on this RECORD?</source>
+        <translation>Ud. va a dejar ésta Pantalla... ¿Desea SALVAR los cambios efectuados a éste REGISTRO?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to DELETE this Tag Assignment?</source>
+        <translation>¿Está seguro(a) que quiere BORRAR ésta Asignación de Etiqueta?</translation>
+    </message>
+    <message>
+        <source>ANIMAL GROUP</source>
+        <translation>GRUPO DE ANIMALES</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTagSeries</name>
+    <message>
+        <source>Inventoried Tag Series</source>
+        <translation>Series de Etiquetas en Inventario</translation>
+    </message>
+    <message>
+        <source>Tag &amp;Series:</source>
+        <translation>&amp;Serie de Etiquetas:</translation>
+    </message>
+    <message>
+        <source>Select a Tag Series to review or change.</source>
+        <translation>Elegir una Serie de Etiquetas para revisar o cambiar.</translation>
+    </message>
+    <message>
+        <source>No Records found. Press NEW to create a New Tag Series...</source>
+        <translation>No se encontraron Registros. Presionar NUEVO para crear una Nueva Serie de Etiquetas...</translation>
+    </message>
+    <message>
+        <source>Tag Series</source>
+        <translation>Serie de Etiquetas</translation>
+    </message>
+    <message>
+        <source>S&amp;tart Herd Mgmt. ID:</source>
+        <translation>ID Admin. Ganado &amp;Inicial:</translation>
+    </message>
+    <message>
+        <source>&amp;End Herd Mgmt. ID:</source>
+        <translation>ID Admin. Ganado &amp;Final:</translation>
+    </message>
+    <message>
+        <source>St&amp;art Reg/National ID:</source>
+        <translation>ID Reg/Nacional Inici&amp;al:</translation>
+    </message>
+    <message>
+        <source>End Reg/National ID:</source>
+        <translation>ID Reg/Nacional Final:</translation>
+    </message>
+    <message>
+        <source>Calculated from the Start Reg/National ID and the Herd Mgmt. IDs.</source>
+        <translation>Calculado a partir del ID Reg/Nacional Inicial y de los IDs Admin. Ganado.</translation>
+    </message>
+    <message>
+        <source>Stat&amp;us:</source>
+        <translation>Es&amp;tado:</translation>
+    </message>
+    <message>
+        <source>Only Active series give National IDs and are checked for overlaps.</source>
+        <translation>Sólo las series Activas dan IDs Nacionales y se revisan por cruces.</translation>
+    </message>
+    <message>
+        <source>Active</source>
+        <translation>Activa</translation>
+    </message>
+    <message>
+        <source>Inactive</source>
+        <translation>Inactiva</translation>
+    </message>
+    <message>
+        <source>Enter the Starting Herd Management ID, the Ending Herd Management ID and the first Reg/National ID of the group of tags; the Ending Reg/National ID is calculated. When you receive a new box of official tags, enter it as a NEW Tag Series instead of changing an old one.</source>
+        <translation>Ingresar el ID Administrativo de Ganado Inicial, el ID Administrativo de Ganado Final y el primer ID Reg/Nacional del grupo de etiquetas; el ID Reg/Nacional Final se calcula. Cuando reciba una nueva caja de etiquetas oficiales, ingrésela como una NUEVA Serie de Etiquetas en vez de cambiar una anterior.</translation>
+    </message>
+    <message>
+        <source>Note: before the Herd Management IDs of an older series are used again, set that series Inactive. Every new series is Active.</source>
+        <translation>Nota: antes de volver a usar los IDs Administrativos de Ganado de una serie anterior, ponga esa serie Inactiva. Toda serie nueva es Activa.</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Rename</source>
+        <translation>&amp;Renombrar</translation>
+    </message>
+    <message>
+        <source>Sa&amp;ve</source>
+        <translation>Sal&amp;var</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>Im&amp;primir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Enter Start Management ID greater than 0.</source>
+        <translation>Ingresar un Número de Administración mayor a 0.</translation>
+    </message>
+    <message>
+        <source>Enter End Management ID greater than 0 and Start Mgmt.ID.</source>
+        <translation>Ingresar un Número de Administración mayor a 0 y al Número Admtvo. Inicial.</translation>
+    </message>
+    <message>
+        <source>Enter first American or RFID ID for this group.</source>
+        <translation>Ingresar primer ID Americano o Electrónico para éste grupo.</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>This Tag Series cannot be saved until all its numbers are correct and greater than 0. Do you wish to LEAVE it and LOSE the changes?</source>
+        <translation>Ésta Serie de Etiquetas no puede salvarse hasta que todos sus números sean correctos y mayores a 0. ¿Desea DEJARLA y PERDER los cambios?</translation>
+    </message>
+    <message>
+        <source>You are about to leave this Screen... Do you wish to SAVE the changes on this RECORD?</source>
+        <translation>Ud. va a dejar ésta Pantalla... ¿Desea SALVAR los cambios efectuados a éste REGISTRO?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to DELETE this Tag Series?</source>
+        <translation>¿Está seguro(a) que quiere BORRAR ésta Serie de Etiquetas?</translation>
+    </message>
+    <message>
+        <source>TAG SERIES</source>
+        <translation>SERIE DE ETIQUETAS</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTagType</name>
+    <message>
+        <source>Tag Type Setup</source>
+        <translation>Configuración de Tipos de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag Type:</source>
+        <translation>Tipo de Etiqueta:</translation>
+    </message>
+    <message>
+        <source>&amp;Rename...</source>
+        <translation>&amp;Renombrar...</translation>
+    </message>
+    <message>
+        <source>No Records found. Press NEW to create a New Tag Type Profile...</source>
+        <translation>No se encontraron Registros. Presione NUEVO para crear un Nuevo Perfil de Tipo de Etiqueta...</translation>
+    </message>
+    <message>
+        <source>Front (Female) Size:</source>
+        <translation>Tamaño del Frente (Hembra):</translation>
+    </message>
+    <message>
+        <source>Back (Male) Piece:</source>
+        <translation>Pieza del Reverso (Macho):</translation>
+    </message>
+    <message>
+        <source>Print Format:</source>
+        <translation>Formato de Impresión:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>Number of Tags:</source>
+        <translation>Número de Etiquetas:</translation>
+    </message>
+    <message>
+        <source>Custom Lines</source>
+        <translation>Líneas Personalizadas</translation>
+    </message>
+    <message>
+        <source>Tag 1</source>
+        <translation>Etiqueta 1</translation>
+    </message>
+    <message>
+        <source>Tag 2</source>
+        <translation>Etiqueta 2</translation>
+    </message>
+    <message>
+        <source>Line 1:</source>
+        <translation>Línea 1:</translation>
+    </message>
+    <message>
+        <source>Line 2:</source>
+        <translation>Línea 2:</translation>
+    </message>
+    <message>
+        <source>User Defined Label A:</source>
+        <translation>Etiqueta A Def.p/Usuario:</translation>
+    </message>
+    <message>
+        <source>User Defined Label B:</source>
+        <translation>Etiqueta B Def. p/Usuario:</translation>
+    </message>
+    <message>
+        <source>Front (Female)</source>
+        <translation>Frente (Hembra)</translation>
+    </message>
+    <message>
+        <source>&lt;</source>
+        <translation>&lt;</translation>
+    </message>
+    <message>
+        <source>Previous picture</source>
+        <translation>Imagen anterior</translation>
+    </message>
+    <message>
+        <source>|&lt;</source>
+        <translation>|&lt;</translation>
+    </message>
+    <message>
+        <source>First picture</source>
+        <translation>Primera imagen</translation>
+    </message>
+    <message>
+        <source>&gt;|</source>
+        <translation>&gt;|</translation>
+    </message>
+    <message>
+        <source>Last picture</source>
+        <translation>Última imagen</translation>
+    </message>
+    <message>
+        <source>&gt;</source>
+        <translation>&gt;</translation>
+    </message>
+    <message>
+        <source>Next picture</source>
+        <translation>Imagen siguiente</translation>
+    </message>
+    <message>
+        <source>Back (Male)</source>
+        <translation>Reverso (Macho)</translation>
+    </message>
+    <message>
+        <source>(The pictures displayed above are generic previews and would not show possible customizations.)</source>
+        <translation>(Las imágenes mostradas arriba son vistas previas genéricas y no muestran posibles personalizaciones.)</translation>
+    </message>
+    <message>
+        <source>Description:</source>
+        <translation>Descripción:</translation>
+    </message>
+    <message>
+        <source>Please Wait!</source>
+        <translation>¡Favor Esperar!</translation>
+    </message>
+    <message>
+        <source>TARVO is updating ALL Applications on Profiles...</source>
+        <translation>TARVO está actualizando TODAS las Aplicaciones en los Perfiles...</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nuevo</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>You are about to leave this Screen... Do you wish to SAVE the changes on this RECORD?</source>
+        <translation>Ud. va a dejar ésta Pantalla... ¿Desea SALVAR los cambios efectuados a éste REGISTRO?</translation>
+    </message>
+    <message>
+        <source>This is the LAST TAG TYPE!. If you DELETE it, several APPLICACIONES could be AFFECTED. Are you sure you want to CONTINUE?</source>
+        <translation>¡Éste es el ÚLTIMO TIPO DE ETIQUETA!. Si lo borra, varias APLICACIONES podrían verse afectadas. ¿Está seguro de querer CONTINUAR?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to DELETE this Tag Type?</source>
+        <translation>¿Está seguro(a) que quiere BORRAR ésta Tipo de Etiqueta?</translation>
+    </message>
+    <message>
+        <source>TAG TYPE</source>
+        <translation>TIPO DE ETIQUETA</translation>
     </message>
 </context>
 <context>
@@ -513,6 +1862,29 @@
     </message>
 </context>
 <context>
+    <name>TSireListModel</name>
+    <message>
+        <source>REGISTRATION</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>NAAB CODE</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>LONG NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>USER NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>SHORT NAME</source>
+        <translation type="unfinished"></translation>
+    </message>
+</context>
+<context>
     <name>TSplashScreen</name>
     <message>
         <source>Tarvo Identification System Ver.6</source>
@@ -521,6 +1893,127 @@
     <message>
         <source>Loading... Please Wait!</source>
         <translation>Cargando... ¡Por Favor Espere!</translation>
+    </message>
+</context>
+<context>
+    <name>TagAssignment</name>
+    <message>
+        <source>You need to select a custom tag type to assign. Press the Edit Tag Types button to define custom tags.</source>
+        <translation>Ud. necesita elegir un tipo de etiqueta personalizada para asignar. Presionar el botón Editar Tipo Etiq. para definir etiquetas personalizadas.</translation>
+    </message>
+    <message>
+        <source>the Management ID of the animal is between </source>
+        <translation>los ID administrativos del animal son desde </translation>
+    </message>
+    <message>
+        <source> thru </source>
+        <translation> hasta </translation>
+    </message>
+    <message>
+        <source> inclusive</source>
+        <translation> inclusive</translation>
+    </message>
+    <message>
+        <source>the registry status of the animal is </source>
+        <translation>el estádo de registro del animal es </translation>
+    </message>
+    <message>
+        <source>the sex of the animal is </source>
+        <translation>el sexo del animal es </translation>
+    </message>
+    <message>
+        <source>the ancestor bull is </source>
+        <translation>el toro ancestral </translation>
+    </message>
+    <message>
+        <source>the ancestor dam is </source>
+        <translation>la madre ancestral </translation>
+    </message>
+    <message>
+        <source>With the options you have currently selected, this animal group will never have any animals.</source>
+        <translation>Con las opciones que Ud.ha elegido al momento, éste grupo de animales nunca tendrá alguno.</translation>
+    </message>
+    <message>
+        <source>A tag of type </source>
+        <translation>Una etiqueta de tipo </translation>
+    </message>
+    <message>
+        <source> will be assigned when </source>
+        <translation> será asignada cuando </translation>
+    </message>
+    <message>
+        <source>all of these conditions are met: </source>
+        <translation>se cumplan todas éstas condiciones: </translation>
+    </message>
+</context>
+<context>
+    <name>TagSeries</name>
+    <message>
+        <source>These Herd Mgmt.IDs. overlap with Series </source>
+        <translation>Éstos IDs.Admin.Ganado se cruzan con la Serie </translation>
+    </message>
+    <message>
+        <source>Reg/National IDs overlap with Series </source>
+        <translation>IDs Reg/Nacional se cruzan con la Serie </translation>
+    </message>
+    <message>
+        <source>ALERT: These fields NEED to have values greater than 0. Please Correct.</source>
+        <translation>ALERTA: Estos campos NECESITAN tener valores mayores a 0. Favor Corregir.</translation>
+    </message>
+    <message>
+        <source>Herd Mgmt. END Tag CANNOT be SMALLER than START Tag.</source>
+        <translation>La Etiqueta FINAL de Adm.de Ganado NO PUEDE ser MENOR que la INICIAL.</translation>
+    </message>
+    <message>
+        <source>Herd Mgmt. START Tag CANNOT be ZERO. Review.</source>
+        <translation>La Etiqueta INICIAL de Adm.de Ganado NO PUEDE ser CERO. Revisar.</translation>
+    </message>
+    <message>
+        <source>Herd Mgmt. START Tag CANNOT be GREATER than END Tag.</source>
+        <translation>La Etiqueta INICIAL de Adm.de Ganado NO PUEDE ser MAYOR que la FINAL.</translation>
+    </message>
+    <message>
+        <source>Reg/National START Number is NOT a valid National or RFID ID. Please Correct.</source>
+        <translation>El Número INICIAL Reg/Nacional NO es un ID Nacional o Electrónico válido. Favor Corregir.</translation>
+    </message>
+    <message>
+        <source>WARNING! This Number EITHER CANNOT BE assigned to any Certified Country OR is OUT OF RANGE. Please Repeat...</source>
+        <translation>¡ADVERTENCIA! Éste Número NO PUEDE asignarse a ningún País Certificado O está FUERA DE RANGO. Favor Repetir...</translation>
+    </message>
+</context>
+<context>
+    <name>TagTypes</name>
+    <message>
+        <source>Tag Type </source>
+        <translation>Tipo Etiqueta </translation>
+    </message>
+    <message>
+        <source>pending applications: %1</source>
+        <translation>aplicaciones pendientes: %1</translation>
+    </message>
+    <message>
+        <source>animal groups: %1</source>
+        <translation>grupos de animales: %1</translation>
+    </message>
+    <message>
+        <source>herd account profiles: %1</source>
+        <translation>perfiles de cuenta de ganado: %1</translation>
+    </message>
+    <message>
+        <source>This Tag Type is still named by pending applications, animal groups or profiles:</source>
+        <translation>Este Tipo de Etiqueta todavía es usado por aplicaciones pendientes, grupos de animales o perfiles:</translation>
+    </message>
+    <message>
+        <source>If you DELETE it, those records will name a missing tag type. Do you want to DELETE it?</source>
+        <translation>Si lo BORRA, esos registros quedarán con un tipo de etiqueta inexistente. ¿Desea BORRARLO?</translation>
+    </message>
+    <message>
+        <source>These Tag Types are still named by pending applications, animal groups or profiles:</source>
+        <translation>Estos Tipos de Etiqueta todavía son usados por aplicaciones pendientes, grupos de animales o perfiles:</translation>
+    </message>
+    <message>
+        <source>If you DELETE them, those records will name a missing tag type. Do you want to DELETE them?</source>
+        <translation>Si los BORRA, esos registros quedarán con un tipo de etiqueta inexistente. ¿Desea BORRARLOS?</translation>
     </message>
 </context>
 <context>
