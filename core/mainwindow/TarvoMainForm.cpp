@@ -2,6 +2,7 @@
 #include "ui_TarvoMainForm.h"
 
 #include "AboutForm.h"
+#include "DeleteTagTypesForm.h"
 #include "HelpForm.h"
 #include "LogManagementForm.h"
 #include "SchemaChecks.h"
@@ -107,6 +108,7 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
     // yet stay disabled (no item opens a placeholder).
     WireScreen(ui->Controls, [this] { ControlsClick(); });
     WireScreen(ui->LogTools, [this] { OpenScreen(FrmLogManagement); });
+    WireScreen(ui->DeleteBadTagTypes, [this] { OpenScreen(FrmDeleteTagTypes); });
 
     m_entries = {{ui->lblManagement, ui->lblHerdOwner, ui->shpHerdOwner, ui->HerdOwner},
                  {ui->lblManagement, ui->lblServiceSire, ui->shpServiceSire, ui->ServiceSire},

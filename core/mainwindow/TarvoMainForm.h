@@ -20,6 +20,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class TFrmLogManagement;
+class TFrmDeleteTagTypes;
 class TFrmUsrControls;
 
 class TFrmTarvoMain : public QMainWindow {
@@ -64,6 +65,7 @@ public:
 
     QPointer<TFrmLogManagement> FrmLogManagement;
     QPointer<TFrmUsrControls> FrmUsrControls;
+    QPointer<TFrmDeleteTagTypes> FrmDeleteTagTypes;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

@@ -217,6 +217,8 @@ void TestMainWindow::screenOpensOnceAndComesForward_data()
                                        << "TFrmLogManagement";
     QTest::newRow("Help > TARVO Help") << "Help"
                                        << "TFrmHelp";
+    QTest::newRow("Tools > Delete Bad Tag Types") << "DeleteBadTagTypes"
+                                                  << "TFrmDeleteTagTypes";
 }
 
 void TestMainWindow::screenOpensOnceAndComesForward()
