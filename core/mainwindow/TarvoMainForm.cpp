@@ -2,10 +2,13 @@
 #include "ui_TarvoMainForm.h"
 
 #include "AboutForm.h"
+#include "AccountProfileForm.h"
+#include "Accounts.h"
 #include "DeleteTagTypesForm.h"
 #include "HelpForm.h"
 #include "LogManagementForm.h"
 #include "SchemaChecks.h"
+#include "TagSeries.h"
 #include "TarvoConstants.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
@@ -109,6 +112,11 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
     WireScreen(ui->Controls, [this] { ControlsClick(); });
     WireScreen(ui->LogTools, [this] { OpenScreen(FrmLogManagement); });
     WireScreen(ui->DeleteBadTagTypes, [this] { OpenScreen(FrmDeleteTagTypes); });
+    WireScreen(ui->HerdOwner, [this] {
+        TagAccNr.clear();
+        OpenScreen(FrmAccountProfile);
+    });
+    AccountsChangedHook = [this] { AccountsChanged(); };
 
     m_entries = {{ui->lblManagement, ui->lblHerdOwner, ui->shpHerdOwner, ui->HerdOwner},
                  {ui->lblManagement, ui->lblServiceSire, ui->shpServiceSire, ui->ServiceSire},
@@ -180,6 +188,7 @@ TFrmTarvoMain::~TFrmTarvoMain()
 {
     if (FrmTarvoMain == this)
         FrmTarvoMain = nullptr;
+    AccountsChangedHook = nullptr; // the profile screen may outlive this window in tests
 }
 
 void TFrmTarvoMain::FormCreate()

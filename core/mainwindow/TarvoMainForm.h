@@ -21,6 +21,7 @@ class QLabel;
 class QMenu;
 class TFrmLogManagement;
 class TFrmDeleteTagTypes;
+class TFrmAccountProfile;
 class TFrmUsrControls;
 
 class TFrmTarvoMain : public QMainWindow {
@@ -66,6 +67,7 @@ public:
     QPointer<TFrmLogManagement> FrmLogManagement;
     QPointer<TFrmUsrControls> FrmUsrControls;
     QPointer<TFrmDeleteTagTypes> FrmDeleteTagTypes;
+    QPointer<TFrmAccountProfile> FrmAccountProfile;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

@@ -219,6 +219,8 @@ void TestMainWindow::screenOpensOnceAndComesForward_data()
                                        << "TFrmHelp";
     QTest::newRow("Tools > Delete Bad Tag Types") << "DeleteBadTagTypes"
                                                   << "TFrmDeleteTagTypes";
+    QTest::newRow("Management > Herd Owner") << "HerdOwner"
+                                             << "TFrmAccountProfile";
 }
 
 void TestMainWindow::screenOpensOnceAndComesForward()
