@@ -12,70 +12,70 @@
     <name>FtpClient</name>
     <message>
         <source>Resolving hostname %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolviendo el nombre del servidor %1.</translation>
     </message>
     <message>
         <source>Connecting to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando a %1.</translation>
     </message>
     <message>
         <source>Connected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectado.</translation>
     </message>
     <message>
         <source>Transferring file %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiriendo el archivo %1.</translation>
     </message>
     <message>
         <source>Transfer complete.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia concluida.</translation>
     </message>
     <message>
         <source>Transfer aborted.</source>
-        <translation type="unfinished"></translation>
+        <translation>Transferencia abortada.</translation>
     </message>
     <message>
         <source>Disconnecting.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectando.</translation>
     </message>
     <message>
         <source>Disconnected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectado.</translation>
     </message>
 </context>
 <context>
     <name>FtpStatus</name>
     <message>
         <source>Connecting to Corvanta FTP Site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conectando al Sitio FTP de Corvanta...</translation>
     </message>
     <message>
         <source>Connection established with Corvanta Server...</source>
-        <translation type="unfinished"></translation>
+        <translation>Conexión establecida con el Server Corvanta...</translation>
     </message>
     <message>
         <source>Disconnecting from Corvanta FTP Site...</source>
-        <translation type="unfinished"></translation>
+        <translation>Desconectando del Sitio FTP Corvanta...</translation>
     </message>
     <message>
         <source>The Connection with Corvanta has been dropped normally...</source>
-        <translation type="unfinished"></translation>
+        <translation>La Conexión con Corvanta ha sido suspendida normalmente...</translation>
     </message>
     <message>
         <source>Transfering requested Files...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transfiriendo Archivos requeridos...</translation>
     </message>
     <message>
         <source>The Communication is Working...</source>
-        <translation type="unfinished"></translation>
+        <translation>La Comunicación está Funcionando...</translation>
     </message>
     <message>
         <source>File Transmission successfully completed...</source>
-        <translation type="unfinished"></translation>
+        <translation>La Transmisión del archivo fué concluída exitósamente...</translation>
     </message>
     <message>
         <source>The Process has been aborted while trying to overwrite file...</source>
-        <translation type="unfinished"></translation>
+        <translation>El Proceso fué abortado mientras intentaba sobrescribir archivo...</translation>
     </message>
 </context>
 <context>
@@ -141,71 +141,71 @@
     <name>RemoteUpdates</name>
     <message>
         <source>The Update Information File could not be downloaded; no updates were checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo bajar el Archivo de Información de Actualizaciones; no se revisaron actualizaciones.</translation>
     </message>
     <message>
         <source>The Update Information File is incomplete or damaged; no updates were checked.</source>
-        <translation type="unfinished"></translation>
+        <translation>El Archivo de Información de Actualizaciones está incompleto o dañado; no se revisaron actualizaciones.</translation>
     </message>
     <message>
         <source>The Updates could not be checked: there is no connection with the database.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudieron revisar las Actualizaciones: no hay conexión con la base de datos.</translation>
     </message>
     <message>
         <source>TARVO is checking if your Computer has the Latest Updates...</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVO está revisando si su Computador tiene las últimas Actualizaciones...</translation>
     </message>
     <message>
         <source>Examining Executable...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinando Ejecutable...</translation>
     </message>
     <message>
         <source>Examining Master Sires...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinando Maestro de Sementales ...</translation>
     </message>
     <message>
         <source>TARVO is DOWNLOADING the Latest MASTER SIRES Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVO está BAJANDO la Última Tabla MAESTRA DE SEMENTALES...</translation>
     </message>
     <message>
         <source>Examining Breeds Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinando Tabla de Castas...</translation>
     </message>
     <message>
         <source>TARVO is DOWNLOADING the Latest BREEDS Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVO está BAJANDO la Última Tabla de CASTAS...</translation>
     </message>
     <message>
         <source>Examining Countries Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinando Tabla de Países...</translation>
     </message>
     <message>
         <source>TARVO is DOWNLOADING the Latest COUNTRIES Table...</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVO está BAJANDO la Última Tabla de PAÍSES...</translation>
     </message>
     <message>
         <source>Examining HELP File...</source>
-        <translation type="unfinished"></translation>
+        <translation>Examinando Archivo de AYUDA...</translation>
     </message>
     <message>
         <source>TARVO is Updating your System to the Latest HELP Document...</source>
-        <translation type="unfinished"></translation>
+        <translation>TARVO está Actualizando su Sistema con el Último Documento de AYUDA...</translation>
     </message>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: </translation>
     </message>
     <message>
         <source>The Update could not be downloaded; it will be tried again on the next Transmission...</source>
-        <translation type="unfinished"></translation>
+        <translation>La Actualización no pudo ser bajada; se intentará nuevamente en la próxima Transmisión...</translation>
     </message>
     <message>
         <source>Update Process Performed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Proceso de Actualización Efectuado...</translation>
     </message>
     <message>
         <source>Tables Transactions Committed...</source>
-        <translation type="unfinished"></translation>
+        <translation>Transacciones en Tablas Confirmadas...</translation>
     </message>
 </context>
 <context>
@@ -227,19 +227,23 @@
     <name>SendLog</name>
     <message>
         <source>File: </source>
-        <translation type="unfinished"></translation>
+        <translation>Archivo: </translation>
     </message>
     <message>
         <source>Your Log File WAS NOT SENT! Please, Retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡Su Bitácora NO FUÉ ENVIADA! Por Favor, Reintente...</translation>
     </message>
     <message>
         <source>WARNING: There is NO Internet Connection!. Please establish connection and Retry...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA: NO hay Conexión de Internet!. Por Favor establezca la conexión y Reintente...</translation>
     </message>
     <message>
         <source>ERROR: The File you are trying to Submit ALREADY EXISTS! Please Review...</source>
-        <translation type="unfinished"></translation>
+        <translation>ERROR: ¡El Archivo que trata de enviar YA EXISTE! Por Favor Revise...</translation>
+    </message>
+    <message>
+        <source>The Log File could not be copied for sending.</source>
+        <translation>No se pudo copiar la Bitácora para enviarla.</translation>
     </message>
 </context>
 <context>
