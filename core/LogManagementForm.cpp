@@ -126,8 +126,7 @@ void TFrmLogManagement::UpdateLabels()
 {
     const bool exists = TarvoLogFileExists();
     ui->olblPrintLog->setEnabled(exists);
-    // Sending waits for the program's FTP client; until then the label stays disabled.
-    ui->olblSendLog->setEnabled(false);
+    ui->olblSendLog->setEnabled(exists && SendLog != nullptr);
     ui->olblArchiveLog->setEnabled(exists);
     ui->olblResetLog->setEnabled(exists);
     ui->olblSystemCheck->setEnabled(true);
@@ -199,8 +198,16 @@ void TFrmLogManagement::olblPrintLogClick()
 
 void TFrmLogManagement::olblSendLogClick()
 {
-    // Sending the log to the association's FTP server joins with the program's FTP client;
-    // the label stays disabled until then, so nothing reaches this handler.
+    if (!SendLog || !TarvoLogFileExists())
+        return;
+    // The window stays live while the file travels: no label answers until it is done.
+    for (QLabel *label : Labels())
+        label->setEnabled(false);
+    HotTrack(nullptr);
+    QPointer<TFrmLogManagement> self(this);
+    SendLog(this, ui->stbLogManagement, NewLog);
+    if (self)
+        UpdateLabels();
 }
 
 void TFrmLogManagement::olblArchiveLogClick()

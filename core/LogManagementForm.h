@@ -22,6 +22,11 @@ public:
     // Whether screens fill the screen above the taskbar (the user's preference). Until the
     // preferences are loaded nobody answers and the screen shows at its normal size.
     static inline std::function<bool()> MaximizePreference;
+    // Sends the log to the association's FTP server: the screen (parent of the messages), its
+    // status bar (for the FTP status) and the remote name. Set at start-up by the program,
+    // which owns the FTP client; without it the Send label stays disabled.
+    using LogSender = std::function<void(QWidget *parent, QStatusBar *statusBar, const QString &remoteName)>;
+    static inline LogSender SendLog;
 
     // The archive name of today: "TL" + MM + DD + YY + ".log".
     static QString ArchiveName(const QDate &day);
