@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QFontDatabase>
 #include <QFontInfo>
+#include <QFontMetrics>
 #include <QGuiApplication>
 #include <QPrintDialog>
 #include <QPrinter>
@@ -12,18 +13,28 @@
 #include <QTextDocument>
 
 namespace {
+bool EvenWidths(const QFont &font)
+{
+    const QFontMetrics m(font);
+    return m.horizontalAdvance('i') == m.horizontalAdvance('W');
+}
+
 QFont LogFont()
 {
-    QFont font("Courier New");
-    font.setPixelSize(12);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setFixedPitch(true);
-    // Without Courier New the system's own fixed-pitch family keeps the columns aligned.
-    if (!QFontInfo(font).fixedPitch()) {
-        QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-        fixed.setPixelSize(12);
-        return fixed;
+    // Courier New where the machine has it, else the first fixed-pitch family it offers,
+    // so the columns of the log stay aligned.
+    QStringList families{"Courier New", "DejaVu Sans Mono", "Liberation Mono", "Noto Sans Mono", "monospace"};
+    families << QFontDatabase::systemFont(QFontDatabase::FixedFont).family();
+    for (const QString &family : families) {
+        QFont font(family);
+        font.setPixelSize(12);
+        font.setStyleHint(QFont::TypeWriter);
+        font.setFixedPitch(true);
+        if (EvenWidths(font))
+            return font;
     }
+    QFont font = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    font.setPixelSize(12);
     return font;
 }
 } // namespace

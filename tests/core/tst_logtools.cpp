@@ -290,7 +290,8 @@ void TestLogTools::reviewShowsTheLogAndKeepsAppending()
         QPlainTextEdit *view = viewer->View();
         QVERIFY(view->isReadOnly());
         QCOMPARE(view->lineWrapMode(), QPlainTextEdit::NoWrap);
-        QVERIFY(QFontInfo(view->font()).fixedPitch());
+        const QFontMetrics metrics(view->font());
+        QCOMPARE(metrics.horizontalAdvance('i'), metrics.horizontalAdvance('W')); // fixed pitch
         QCOMPARE(view->font().pixelSize(), 12);
         shownText = viewer->Text();
     });
