@@ -250,15 +250,15 @@
     <name>Sires</name>
     <message>
         <source>(None Selected)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Sin Selección)</translation>
     </message>
     <message>
         <source>(Sire Unknown)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Semental Desconocido)</translation>
     </message>
     <message>
         <source>(Sire Unidentified)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Semental No Identificado)</translation>
     </message>
 </context>
 <context>
@@ -854,66 +854,66 @@
     <name>TFrmManyNaabs</name>
     <message>
         <source>Sires with more than one NAAB Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Sementales con más de un Código NAAB</translation>
     </message>
     <message>
         <source>The following Sire have more than one NAAB Code. Select the NAAB Code you want to include:</source>
-        <translation type="unfinished"></translation>
+        <translation>El siguiente Semental tiene más de un Código NAAB. Seleccione el Código NAAB que desea incluir:</translation>
     </message>
     <message>
         <source>Registration Number: </source>
-        <translation type="unfinished"></translation>
+        <translation>Número de Registro: </translation>
     </message>
     <message>
         <source>NEW NAAB CODE: </source>
-        <translation type="unfinished"></translation>
+        <translation>NUEVO CÓDIGO NAAB: </translation>
     </message>
 </context>
 <context>
     <name>TFrmNewSire</name>
     <message>
         <source>New Service Sire</source>
-        <translation type="unfinished"></translation>
+        <translation>Nuevo Semental de Servicio</translation>
     </message>
     <message>
         <source>Service Sire</source>
-        <translation type="unfinished"></translation>
+        <translation>Semental de Servicio</translation>
     </message>
     <message>
         <source>&amp;NAAB Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código &amp;NAAB:</translation>
     </message>
     <message>
         <source>&amp;Registration Number:</source>
-        <translation type="unfinished"></translation>
+        <translation>Número de &amp;Registro:</translation>
     </message>
     <message>
         <source>&amp;Breed:</source>
-        <translation type="unfinished"></translation>
+        <translation>Ra&amp;za:</translation>
     </message>
     <message>
         <source>C&amp;ountry:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;País:</translation>
     </message>
     <message>
         <source>S&amp;hort Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre C&amp;orto:</translation>
     </message>
     <message>
         <source>&amp;User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre de &amp;Usuario:</translation>
     </message>
     <message>
         <source>&amp;Long Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre &amp;Largo:</translation>
     </message>
     <message>
         <source>TARVO is updating ALL Applications on Profiles...</source>
-        <translation>TARVO está actualizando TODAS las Aplicaciones en los Perfiles...</translation>
+        <translation>TARVO está actualizando TODAS las Aplicaciones de los Perfiles...</translation>
     </message>
     <message>
         <source>Please Wait!</source>
-        <translation>¡Favor Esperar!</translation>
+        <translation>¡Por Favor Espere!</translation>
     </message>
     <message>
         <source>&amp;Save</source>
@@ -925,35 +925,35 @@
     </message>
     <message>
         <source>Enter a VALID NAAB Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrese un Número NAAB VÁLIDO</translation>
     </message>
     <message>
         <source>Enter a VALID Registration Number.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrese un Número de Registro VÁLIDO.</translation>
     </message>
     <message>
         <source>Enter Sire Short Name. Use only Alpha and Numeric Characters.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ingrese el Nombre Corto del Semental. Use solamente Caracteres Alfabéticos y Numéricos.</translation>
     </message>
     <message>
         <source>This is NOT a VALID NAAB Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Este NO es un Número NAAB VÁLIDO</translation>
     </message>
     <message>
         <source>This is NOT a VALID Registration Number</source>
-        <translation type="unfinished"></translation>
+        <translation>Este NO es un Número de Registro VÁLIDO</translation>
     </message>
     <message>
         <source>WARNING: # symbol CANNOT be used!. Please Correct...</source>
-        <translation type="unfinished"></translation>
+        <translation>ADVERTENCIA: ¡El símbolo # NO PUEDE ser usado!. Por Favor Corrija...</translation>
     </message>
     <message>
         <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Please Repeat...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA! Un Semental con este Número de Registro YA EXISTE. Por Favor Repita...</translation>
     </message>
     <message>
         <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Do You Wish to Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA! Un Semental con este Número de Registro YA EXISTE. ¿Desea Continuar?</translation>
     </message>
 </context>
 <context>
@@ -967,147 +967,147 @@
     <name>TFrmServiceSire</name>
     <message>
         <source>Service Sire List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de Sementales de Servicio</translation>
     </message>
     <message>
         <source>Search</source>
-        <translation type="unfinished"></translation>
+        <translation>Búsqueda</translation>
     </message>
     <message>
         <source>Search &amp;For:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Buscar:</translation>
     </message>
     <message>
         <source>&amp;Search!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡B&amp;uscar!</translation>
     </message>
     <message>
         <source>Search In:</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscar En:</translation>
     </message>
     <message>
         <source>NAAB/Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>NAAB/Registro</translation>
     </message>
     <message>
         <source>Short Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Corto</translation>
     </message>
     <message>
         <source>Long Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Largo</translation>
     </message>
     <message>
         <source>User Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Usuario</translation>
     </message>
     <message>
         <source>Display</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar</translation>
     </message>
     <message>
         <source> Long Names</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres Largos</translation>
     </message>
     <message>
         <source> Short Names</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres Cortos</translation>
     </message>
     <message>
         <source> User Names</source>
-        <translation type="unfinished"></translation>
+        <translation> Nombres de Usuario</translation>
     </message>
     <message>
         <source>Sort</source>
-        <translation type="unfinished"></translation>
+        <translation>Ordenar</translation>
     </message>
     <message>
         <source>By Registration</source>
-        <translation type="unfinished"></translation>
+        <translation>Por Registro</translation>
     </message>
     <message>
         <source>By NAAB Code</source>
-        <translation type="unfinished"></translation>
+        <translation>Por Código NAAB</translation>
     </message>
     <message>
         <source>By Long Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Por Nombres Largos</translation>
     </message>
     <message>
         <source>By Short Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Por Nombres Cortos</translation>
     </message>
     <message>
         <source>By User Names</source>
-        <translation type="unfinished"></translation>
+        <translation>Por Nombres de Usuario</translation>
     </message>
     <message>
         <source>Master Sire List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista Maestra de Sementales</translation>
     </message>
     <message>
         <source>Add To &amp;User List</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar a Lista del &amp;Usuario</translation>
     </message>
     <message>
         <source>&amp;Remove From User List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitar de Lista del Usuario</translation>
     </message>
     <message>
         <source>User Sire List</source>
-        <translation type="unfinished"></translation>
+        <translation>Lista de Sementales del Usuario</translation>
     </message>
     <message>
         <source>Selected Sire</source>
-        <translation type="unfinished"></translation>
+        <translation>Semental Seleccionado</translation>
     </message>
     <message>
         <source>NAAB Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código NAAB:</translation>
     </message>
     <message>
         <source>Registration:</source>
-        <translation type="unfinished"></translation>
+        <translation>Registro:</translation>
     </message>
     <message>
         <source>Country:</source>
-        <translation type="unfinished"></translation>
+        <translation>País:</translation>
     </message>
     <message>
         <source>Breed Code:</source>
-        <translation type="unfinished"></translation>
+        <translation>Código de Raza:</translation>
     </message>
     <message>
         <source>Short Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Corto:</translation>
     </message>
     <message>
         <source>Long Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Largo:</translation>
     </message>
     <message>
         <source>User Name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Nombre Usuario:</translation>
     </message>
     <message>
         <source>From Master List:</source>
-        <translation type="unfinished"></translation>
+        <translation>De la Lista Maestra:</translation>
     </message>
     <message>
         <source>Erase &amp;All Sires</source>
-        <translation type="unfinished"></translation>
+        <translation>Borrar &amp;Todos los Sementales</translation>
     </message>
     <message>
         <source>Add Unlisted &amp;Bull</source>
-        <translation type="unfinished"></translation>
+        <translation>Agregar Toro no &amp;Listado</translation>
     </message>
     <message>
         <source>&amp;Edit Sire</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Editar Semental</translation>
     </message>
     <message>
         <source>&amp;Print User Sire List</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Imprimir Lista de Sementales del Usuario</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1115,31 +1115,31 @@
     </message>
     <message>
         <source>Master Sires: %1 - User Sires: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Sementales Maestros: %1 - Sementales del Usuario: %2</translation>
     </message>
     <message>
         <source>Descending</source>
-        <translation type="unfinished"></translation>
+        <translation>Descendente</translation>
     </message>
     <message>
         <source>Ascending</source>
-        <translation type="unfinished"></translation>
+        <translation>Ascendente</translation>
     </message>
     <message>
         <source>(None)</source>
-        <translation type="unfinished"></translation>
+        <translation>(Ninguno)</translation>
     </message>
     <message>
         <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Please Repeat...</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA! Un Semental con este Número de Registro YA EXISTE. Por Favor Repita...</translation>
     </message>
     <message>
         <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Do You Wish to Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡ADVERTENCIA! Un Semental con este Número de Registro YA EXISTE. ¿Desea Continuar?</translation>
     </message>
     <message>
         <source>ALL Sires WILL BE Removed from USER SIRES Table!, Do You Wish to Continue?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡TODOS los Sementales SERÁN Eliminados de la Tabla de SEMENTALES DEL USUARIO!, ¿Desea Continuar?</translation>
     </message>
 </context>
 <context>
@@ -1869,23 +1869,23 @@
     <name>TSireListModel</name>
     <message>
         <source>REGISTRATION</source>
-        <translation type="unfinished"></translation>
+        <translation>REGISTRO</translation>
     </message>
     <message>
         <source>NAAB CODE</source>
-        <translation type="unfinished"></translation>
+        <translation>CÓDIGO NAAB</translation>
     </message>
     <message>
         <source>LONG NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE LARGO</translation>
     </message>
     <message>
         <source>USER NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE USUARIO</translation>
     </message>
     <message>
         <source>SHORT NAME</source>
-        <translation type="unfinished"></translation>
+        <translation>NOMBRE CORTO</translation>
     </message>
 </context>
 <context>

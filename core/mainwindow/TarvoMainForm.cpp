@@ -7,7 +7,9 @@
 #include "DeleteTagTypesForm.h"
 #include "HelpForm.h"
 #include "LogManagementForm.h"
+#include "LogSending.h"
 #include "SchemaChecks.h"
+#include "ServiceSireForm.h"
 #include "TagSeries.h"
 #include "TarvoConstants.h"
 #include "TarvoDataModule.h"
@@ -116,7 +118,15 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         TagAccNr.clear();
         OpenScreen(FrmAccountProfile);
     });
+    WireScreen(ui->ServiceSire, [this] {
+        QApplication::setOverrideCursor(Qt::WaitCursor); // the master list loads on creation
+        OpenScreen(FrmServiceSire);
+        QApplication::restoreOverrideCursor();
+    });
     AccountsChangedHook = [this] { AccountsChanged(); };
+    TFrmLogManagement::SendLog = [](QWidget *parent, QStatusBar *bar, const QString &name) {
+        SendLogFile(parent, bar, name);
+    };
 
     m_entries = {{ui->lblManagement, ui->lblHerdOwner, ui->shpHerdOwner, ui->HerdOwner},
                  {ui->lblManagement, ui->lblServiceSire, ui->shpServiceSire, ui->ServiceSire},

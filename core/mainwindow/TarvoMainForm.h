@@ -22,6 +22,7 @@ class QMenu;
 class TFrmLogManagement;
 class TFrmDeleteTagTypes;
 class TFrmAccountProfile;
+class TFrmServiceSire;
 class TFrmUsrControls;
 
 class TFrmTarvoMain : public QMainWindow {
@@ -68,6 +69,7 @@ public:
     QPointer<TFrmUsrControls> FrmUsrControls;
     QPointer<TFrmDeleteTagTypes> FrmDeleteTagTypes;
     QPointer<TFrmAccountProfile> FrmAccountProfile;
+    QPointer<TFrmServiceSire> FrmServiceSire;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

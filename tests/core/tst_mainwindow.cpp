@@ -221,6 +221,8 @@ void TestMainWindow::screenOpensOnceAndComesForward_data()
                                                   << "TFrmDeleteTagTypes";
     QTest::newRow("Management > Herd Owner") << "HerdOwner"
                                              << "TFrmAccountProfile";
+    QTest::newRow("Management > Service Sires") << "ServiceSire"
+                                                << "TFrmServiceSire";
 }
 
 void TestMainWindow::screenOpensOnceAndComesForward()
