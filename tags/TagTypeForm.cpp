@@ -818,8 +818,9 @@ bool TFrmTagType::InsertOrReplace()
         }
         sql = "Update TAG_TYPES Set " + items.join(", ") + " Where FTYPNMBR = :FTYPNMBR";
         values.insert("FTYPNMBR", s.TypeNum);
-        logged =
-            "Update TAG_TYPES Set " + shown.join(", ") + " Where FTYPNMBR = '" + PutQuote(s.TypeNum) + "'";
+        // The log shows the statement with its values.
+        logged = QString("Update TAG_TYPES Set %1 Where FTYPNMBR = '%2'")
+                     .arg(shown.join(", "), PutQuote(s.TypeNum));
     }
 
     QSqlError error;

@@ -41,10 +41,10 @@
 
 namespace {
 
-bool Exec(const QString &sql)
+bool Exec(const QString &sql, const QVariantMap &values = {})
 {
     QSqlError error;
-    const bool ok = DmdTarvoData->execSql(sql, {}, &error) && DmdTarvoData->hardCommit();
+    const bool ok = DmdTarvoData->execSql(sql, values, &error) && DmdTarvoData->hardCommit();
     if (!ok)
         qWarning("%s: %s", qPrintable(sql), qPrintable(error.text()));
     return ok;
@@ -87,24 +87,26 @@ bool AddProfile(const QString &code, int seq, const QString &name, const QString
 bool AddRecords(const QString &nmbr, int base)
 {
     const QString n = QString::number(base);
-    return Exec("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (" + n + ", '" + nmbr +
-                "', 'N')") &&
-           Exec("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (" +
-                QString::number(base + 1) + ", '" + nmbr + "', 'Y')") &&
-           Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (" + n + ", '" + nmbr +
-                "', 'N')") &&
-           Exec("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', '" + nmbr +
-                "', " + n + ", 'P')") &&
-           Exec("Insert Into SUBMIT (FACCNMBR, FSEQUENT) Values ('" + nmbr + "', " + n + ")") &&
-           Exec("Insert Into IMPORTS (FIMPNMBR, FACCNMBR) Values (" + n + ", '" + nmbr + "')") &&
+    const QVariantMap v{{"N", base},        {"N1", base + 1},          {"ACC", nmbr},
+                        {"SDESC", "S" + n}, {"TT", "TT" + n.right(4)}, {"TDESC", "TYPE " + n},
+                        {"GDESC", "G" + n}};
+    return Exec("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (:N, :ACC, 'N')", v) &&
+           Exec("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (:N1, :ACC, 'Y')", v) &&
+           Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:N, :ACC, 'N')", v) &&
+           Exec("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', :ACC, :N, "
+                "'P')",
+                v) &&
+           Exec("Insert Into SUBMIT (FACCNMBR, FSEQUENT) Values (:ACC, :N)", v) &&
+           Exec("Insert Into IMPORTS (FIMPNMBR, FACCNMBR) Values (:N, :ACC)", v) &&
            Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, "
                 "FENDAMID, "
-                "FISACTIV) Values ('TS0001', 'S" +
-                n + "', '" + nmbr + "', 1, 10, 0, 0, 'Y')") &&
-           Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FACCNMBR) Values ('TT" + n.right(4) +
-                "', 'TYPE " + n + "', '" + nmbr + "')") &&
-           Exec("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', 'G" +
-                n + "', '" + nmbr + "', 'TT" + n.right(4) + "')");
+                "FISACTIV) Values ('TS0001', :SDESC, :ACC, 1, 10, 0, 0, 'Y')",
+                v) &&
+           Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FACCNMBR) Values (:TT, :TDESC, :ACC)", v) &&
+           Exec("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', "
+                ":GDESC, "
+                ":ACC, :TT)",
+                v);
 }
 
 // For each table that follows a profile: its rows as "table:account" sorted.

@@ -80,9 +80,11 @@ void MakeOldLayoutDatabase(const TempProgramFolder &folder)
     const QString db = folder.file("Data/TARVODB.GDB");
     QFile::remove(db);
     const QString script = folder.file("create.sql");
-    QString sql = "SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE '" + db +
-                  "' USER 'SYSDBA' PASSWORD 'masterkey' DEFAULT CHARACTER SET UTF8;\nINPUT '" +
-                  QString(TARVO_SOURCE_DIR "/tests/fixtures/old_layout.sql") + "';\n";
+    // An isql script: the engine's tool takes the file names as literals.
+    const QString sql =
+        QString("SET SQL DIALECT 3;\nSET NAMES UTF8;\nCREATE DATABASE '%1' USER 'SYSDBA' PASSWORD "
+                "'masterkey' DEFAULT CHARACTER SET UTF8;\nINPUT '%2';\n")
+            .arg(db, QString(TARVO_SOURCE_DIR "/tests/fixtures/old_layout.sql"));
     WriteFile(script, sql.toUtf8());
     QProcess isql;
     isql.start("isql-fb", {"-b", "-q", "-i", script});
