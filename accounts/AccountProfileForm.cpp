@@ -13,6 +13,7 @@
 #include "core/TarvoUtils.h"
 #include "core/UserOptions.h"
 #include "rules/AccountState.h"
+#include "rules/CalfNaming.h"
 #include "rules/Identifiers.h"
 #include "tags/TagAssignment.h"
 #include "tags/TagAssignmentForm.h"
@@ -368,7 +369,7 @@ void TFrmAccountProfile::SetScreenValues(const THerdAccount &a)
     SetTagSeriesOption(a.TagSers);
     SetTagAssignmentOption(a.TagAssn);
     LoadTagTypesBox(a.TypNmbr, ui->cbxTagType);
-    ui->lblSampleName->clear(); // the sample name comes with calf naming
+    ui->lblSampleName->clear(); // CheckAll shows the sample of a profile
     --m_filling;
     UpdateEnabledStates();
     CheckAll();
@@ -528,6 +529,7 @@ void TFrmAccountProfile::CheckAll()
         return;
     m_failures.clear();
     const THerdAccount a = ScreenValues();
+    ui->lblSampleName->setText(CalfNameSample(a.NameOpt, a.Prefix, a.NameParts));
 
     m_okAccNumber = IsValidAccountCode(a.AccCode);
     MarkField(ui->edtAccNumber, !m_okAccNumber, tr("This Account Number is either Empty or Invalid."));

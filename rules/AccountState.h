@@ -120,3 +120,12 @@ inline const QStringList OpctionesExtra{QStringLiteral("(Vacío)"),
                                         QStringLiteral("Nom.Masc.Aleatorio"),
                                         QStringLiteral("Nombre Fem.Aleatorio"),
                                         QStringLiteral("Nom.Génerico Aleatorio")};
+// What each part looks like in the profile screen's sample name (index as above).
+inline const QStringList ExtraNamingSamples{QString(),
+                                            QStringLiteral("1000"),
+                                            QStringLiteral("SALLY"),
+                                            QStringLiteral("JOE"),
+                                            QStringLiteral("CLARA"),
+                                            QStringLiteral("SAM"),
+                                            QStringLiteral("BELLA"),
+                                            QStringLiteral("DANA")};

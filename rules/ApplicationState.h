@@ -32,3 +32,28 @@ inline int ErrApp17 = 0; // aspiration date
 
 inline QString ErrMessg;      // the text of the last management-ID complaint
 inline bool NalIsCal = false; // the last national ID was computed from a tag series
+
+// ---------------------------------------------------------------------------------------
+// Calf naming (rules/CalfNaming.h): the values the name parts read, the random names kept
+// with the application, and the parts that came out empty.
+// ---------------------------------------------------------------------------------------
+
+inline QString TMngmtId; // management ID
+inline QString TBarName; // the calf's barn name
+inline QString TSireReg; // service sire code as typed
+inline QString TDamBarn; // the dam's barn name
+inline QString TCalfSex; // "M" male, anything else female
+inline QString TCalfNam; // the calf name without its extension
+
+inline QString VRanNam1; // FRANNAM1..FRANNAM3: the random names drawn for parts 1, 2 and 3
+inline QString VRanNam2;
+inline QString VRanNam3;
+
+// A part the automatic name needs came out empty (cleared by the caller before a name is
+// built; each tells only about the last part built with its option).
+inline bool MissMgID = false; // management ID
+inline bool MissBarn = false; // calf barn name
+inline bool MissSire = false; // sire short name
+inline bool MissDmBr = false; // dam barn name
+inline bool MissMale = false; // random male name
+inline bool MissFeml = false; // random female name

@@ -4,12 +4,14 @@
 #include "AboutForm.h"
 #include "AccountProfileForm.h"
 #include "Accounts.h"
+#include "CalfNaming.h"
 #include "DeleteTagTypesForm.h"
 #include "HelpForm.h"
 #include "LogManagementForm.h"
 #include "LogSending.h"
 #include "SchemaChecks.h"
 #include "ServiceSireForm.h"
+#include "Sires.h"
 #include "TagSeries.h"
 #include "TarvoConstants.h"
 #include "TarvoDataModule.h"
@@ -124,6 +126,8 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         QApplication::restoreOverrideCursor();
     });
     AccountsChangedHook = [this] { AccountsChanged(); };
+    // The rules name calves after the sire without depending on the sire screens' library.
+    SireNameForCalfName = [](const QString &code) { return GetSireInfo(code, false, true); };
     TFrmLogManagement::SendLog = [](QWidget *parent, QStatusBar *bar, const QString &name) {
         SendLogFile(parent, bar, name);
     };
