@@ -12,6 +12,10 @@ inline bool TAccSets = false; // the record uses the account's identification se
 inline int TIDOptio = 0;      // the record's own ID option
 inline QString TCounCod;      // the calf's country code ("USA", "CAN", ...)
 
+// Working copies read by the tag ordering rules (tags/TagOrdering.h).
+inline bool TNamSets = false; // FNAMSETS: the record follows the account's naming settings
+inline bool TOvPTags = false; // FOVPTAGS: the record's own "order custom tags" flag
+
 // Error levels of the field rules.
 inline int ErrApp01 = 0; // management ID
 inline int ErrApp02 = 0; // birth date

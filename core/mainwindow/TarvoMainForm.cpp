@@ -12,6 +12,7 @@
 #include "SchemaChecks.h"
 #include "ServiceSireForm.h"
 #include "Sires.h"
+#include "TagOrdering.h"
 #include "TagSeries.h"
 #include "TarvoConstants.h"
 #include "TarvoDataModule.h"
@@ -128,6 +129,10 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
     AccountsChangedHook = [this] { AccountsChanged(); };
     // The rules name calves after the sire without depending on the sire screens' library.
     SireNameForCalfName = [](const QString &code) { return GetSireInfo(code, false, true); };
+    SireForTagData = [](const QString &code) {
+        const QString key = LoadASire(code);
+        return TTagSire{key, ShoNam, CodStr};
+    };
     TFrmLogManagement::SendLog = [](QWidget *parent, QStatusBar *bar, const QString &name) {
         SendLogFile(parent, bar, name);
     };
