@@ -9,6 +9,212 @@
     </message>
 </context>
 <context>
+    <name>FieldMessages</name>
+    <message>
+        <source>Insert a Number greater than 0 and less or equal than 99999.</source>
+        <translation>Insertar un Número mayor que 0 y menor o igual que 99999.</translation>
+    </message>
+    <message>
+        <source>INCORRECT: This date is not VALID. Please review...</source>
+        <translation>INCORRECTO: Esta fecha no es VÁLIDA. Favor revisar...</translation>
+    </message>
+    <message>
+        <source>Enter Barn Name up to 10 characters.</source>
+        <translation>Ingresar Nombre de Establo hasta 10 caracteres.</translation>
+    </message>
+    <message>
+        <source>Verify: Calf Name and/or Tag Settings require a Barn Name.</source>
+        <translation>Verificar: Nombre de Becerro y/o Seteos de Etiqueta requieren Nombre de Establo.</translation>
+    </message>
+    <message>
+        <source>Enter a Valid USDA Eartag.</source>
+        <translation>Ingresar una Etiqueta USDA Válida.</translation>
+    </message>
+    <message>
+        <source>Enter a either a Valid American ID or a Valid RFID.</source>
+        <translation>Ingresar una ID Americana Válida o un RFID Válido.</translation>
+    </message>
+    <message>
+        <source>Assign a Calf name up to 27 Characters.</source>
+        <translation>Asignar un nombre de Becerro de hasta 27 Caracteres.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: Calf name must be 27 characters or less|INCOMPLETE: please make sure the calf name is 27 characters or less</source>
+        <translation>INCOMPLETO: El nombre del becerro debe tener 27 caracteres o menos|INCOMPLETO: favor asegurarse de que el nombre del becerro tenga 27 caracteres o menos</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: Not enough data to generate full name.</source>
+        <translation>INCOMPLETO: No hay datos suficientes para generar el nombre completo.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: Please enter a full name.</source>
+        <translation>INCOMPLETO: Favor ingresar un nombre completo.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: CANNOT use the word BULL in the Name.</source>
+        <translation>INCOMPLETO: NO PUEDE usarse la palabra BULL en el Nombre.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: CANNOT use APOSTROPHES in the Name.</source>
+        <translation>INCOMPLETO: NO PUEDEN usarse APÓSTROFES en el Nombre.</translation>
+    </message>
+    <message>
+        <source>Select or type the NAAB or registration code.</source>
+        <translation>Elegir o escribir el código NAAB o de registro.</translation>
+    </message>
+    <message>
+        <source>Verify: Unknown or Invalid Sire. (Service Sire).</source>
+        <translation>Verificar: Toro Desconocido o Inválido. (Toro de Servicio).</translation>
+    </message>
+    <message>
+        <source>Verify: NOT a valid Sire ID|Verify: Please enter a valid sire ID.</source>
+        <translation>Verificar: NO es un ID de Toro válido|Verificar: Favor ingresar un ID de toro válido.</translation>
+    </message>
+    <message>
+        <source>Verify: Missing NAAB or short name|Verify: Sire NAAB or short name is required for the calf name or the current tag type, but not available for this sire.</source>
+        <translation>Verificar: Falta NAAB o nombre corto|Verificar: El nombre del becerro o el tipo de etiqueta actual requieren el NAAB o el nombre corto del toro, pero este toro no los tiene.</translation>
+    </message>
+    <message>
+        <source>Verify: Invalid Sire ID|Verify: This Sire is Unregistered and does NOT have NAAB or Short Name.</source>
+        <translation>Verificar: ID de Toro Inválido|Verificar: Este Toro No está Registrado y NO tiene NAAB ni Nombre Corto.</translation>
+    </message>
+    <message>
+        <source>Verify: Invalid Sire ID|Verify: This Unregistered Sire does NOT have NAAB or Short Name</source>
+        <translation>Verificar: ID de Toro Inválido|Verificar: Este Toro No Registrado NO tiene NAAB ni Nombre Corto</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: Multiple Sires were found: Please check the Sire list</source>
+        <translation>INCOMPLETE: Multiple Sires were found: Please check the Sire list</translation>
+    </message>
+    <message>
+        <source>Verify: Invalid Sire ID|Verify: Sire NAAB/Registartion Number not Found in Master or Sire lists</source>
+        <translation>Verify: Invalid Sire ID|Verify: Sire NAAB/Registartion Number not Found in Master or Sire lists</translation>
+    </message>
+    <message>
+        <source>Application Dam&apos;s ID Number.</source>
+        <translation>Número de Madre para la Aplicación.</translation>
+    </message>
+    <message>
+        <source>Verify: DAM ID is Unknown|Verify: current Dam ID is not a Reg/National ID or USDA number.</source>
+        <translation>Verificar: ID MADRE es Desconocido|Verificar: actual ID Madre no es ID Reg/Nacional ID o número USDA.</translation>
+    </message>
+    <message>
+        <source>Verify: enter a Dam ID number|Verify: Enter the Dam ID, or &quot;UNK&quot; if the dam is unknown, or &quot;CM&quot; followed by the management ID.</source>
+        <translation>Verificar: ingresar un número ID a la Madre|Verificar: Ingresar el ID de Madre, o &quot;UNK&quot; si la madre es desconocida, o &quot;CM&quot; seguido por ID gerencial.</translation>
+    </message>
+    <message>
+        <source>Verify: CANNOT use CM|Verify: This is a Basic Application, CANNOT use CM.</source>
+        <translation>Verificar: NO PUEDE usar CM|Verificar: Esta es una Aplicación Básica, NO PUEDE usar CM.</translation>
+    </message>
+    <message>
+        <source>Verify: Dam Id is Not Valid|Verify: This is NOT a Valid American or Canadian Dam ID.</source>
+        <translation>Verificar: ID de Madre No es Válido|Verificar: Este NO ES un ID American or Canadian Materno válido.</translation>
+    </message>
+    <message>
+        <source>Verify: CANNOT use CM|To Use DAM HERD MANAGEMENT Number, the Dam MUST also be submitted for ID in the SAME Batch.</source>
+        <translation>Verificar: NO PUEDE usar CM|Para usar un número GERENCIAL GANADO MATERNO, la Madre DEBE ser enviada para ID en este MISMO paquete.</translation>
+    </message>
+    <message>
+        <source>Confirm CM|Verify: This Application NEEDS the CM Prefix.</source>
+        <translation>Confirmar CM|Verificar: Esta Aplicación NECESITA el Prefijo CM</translation>
+    </message>
+    <message>
+        <source>Verify: enter a VALID Dam ID number|Verify: The Number Provided is NOT VALID, Enter a VALID Dam ID.</source>
+        <translation>Verificar: ingresar un número VALIDO de ID de Madre|Verificar: El Número provisto NO ES VALIDO, Ingresar un ID de Madre VALIDO</translation>
+    </message>
+    <message>
+        <source>DAM ID: WARNING! This Number EITHER CANNOT BE assigned to any Certified Country OR is OUT OF RANGE. Please Repeat...</source>
+        <translation>ID MADRE: ¡ADVERTENCIA! Éste Número NO PUEDE asignarse a ningún País Certificado O está FUERA DE RANGO. Favor Repetir...</translation>
+    </message>
+    <message>
+        <source>Enter Dam Barn Name up to 10 characters.</source>
+        <translation>Ingresar Nombre de Establo Materno hasta 10 caracteres.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: Dam Barn Name should be 10 characters or less.</source>
+        <translation>INCOMPLETO: Nombre de Establo Materno debe ser de 10 caracteres o menos.</translation>
+    </message>
+    <message>
+        <source>Verify: Calf Name and/or Tag Settings requiere a Dam Barn Name.</source>
+        <translation>Verificar: Nombre de Becerro y/o Seteos de Etiqueta requieren Nombre de Establo Materno.</translation>
+    </message>
+    <message>
+        <source>Provide a Service Date within accepted ranges.</source>
+        <translation>Suministrar una Fecha de Servicio dentro de los rangos aceptados.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: provide a valid service date.</source>
+        <translation>INCOMPLETO: proveer una fecha de servicio válida|INCOMPLETO: favor proveer una fecha de servicio válida.</translation>
+    </message>
+    <message>
+        <source>Verify: double-check the service date.</source>
+        <translation>Verificar: revisar fecha de servicio.</translation>
+    </message>
+    <message>
+        <source>Verify: Unknown or Invalid Sire. (Previous Sire).</source>
+        <translation>Verificar: Toro Desconocido o Inválido. (Toro Anterior).</translation>
+    </message>
+    <message>
+        <source>Provide a Previous Service Date within accepted ranges.</source>
+        <translation>Suministrar una Fecha de Servicio Anterior dentro de los rangos aceptados.</translation>
+    </message>
+    <message>
+        <source>Verify: double-check the Previous Service Date Provided.</source>
+        <translation>Verificar: revisar la Fecha de Servicio Anterior suministrada.</translation>
+    </message>
+    <message>
+        <source>Please Provide a Valid Recovery (freeze) Date.</source>
+        <translation>Por Favor, Suministre una fecha Válida de Recuperación (congelamiento).</translation>
+    </message>
+    <message>
+        <source>Verify: please double-check the recovery date.  Recovery Date must be same as Transfer date</source>
+        <translation>Verificar: favor revisar la fecha de recuperación.  Recovery Date must be same as Transfer date</translation>
+    </message>
+    <message>
+        <source>Verify: please double-check the recovery date.  Recovery Date must be earlier than Transfer date</source>
+        <translation>Verificar: favor revisar la fecha de recuperación.  Recovery Date must be earlier than Transfer date</translation>
+    </message>
+    <message>
+        <source>Please Provide a Valid Transfer Date.</source>
+        <translation>Por Favor, Suministre una fecha Válida de Transferencia.</translation>
+    </message>
+    <message>
+        <source>WARNING: please verify, Transfer Date is Invalid.</source>
+        <translation>ADVERTENCIA: favor verificar, Fecha de Transferencia es Inválida.</translation>
+    </message>
+    <message>
+        <source>Enter ID of Recipient Animal.</source>
+        <translation>Ingresar ID del Animal Receptor</translation>
+    </message>
+    <message>
+        <source>WARNING: The Name CANNOT contains commas. Please Repeat.</source>
+        <translation>ADVERTENCIA: El Nombre NO PUEDE contener comas. Favor Repetir.</translation>
+    </message>
+    <message>
+        <source>Verify: enter a VALID Recipient ID number|Verify: The Number Provided is NOT VALID, Enter a VALID Recipient ID.</source>
+        <translation>Verificar: ingresar un número VALIDO de ID de Receptora|Verificar: El Número provisto NO ES VALIDO, Ingresar un ID de Receptora VALIDO</translation>
+    </message>
+    <message>
+        <source>RECIPIENT ANIMAL: WARNING! This Number EITHER CANNOT BE assigned to any Certified Country OR is OUT OF RANGE. Please Repeat...</source>
+        <translation>ANIMAL RECEPTOR: ¡ADVERTENCIA! Éste Número NO PUEDE asignarse a ningún País Certificado O está FUERA DE RANGO. Favor Repetir...</translation>
+    </message>
+    <message>
+        <source>Please Provide a Valid Aspiration Date.</source>
+        <translation>Please Provide a Valid Aspiration Date.</translation>
+    </message>
+    <message>
+        <source>Verify: please double-check the Asiration date.  Aspiration Date must be earlier than Recovery date </source>
+        <translation>Verify: please double-check the Asiration date.  Aspiration Date must be earlier than Recovery date</translation>
+    </message>
+</context>
+<context>
+    <name>FieldMessagesBirthDate</name>
+    <message>
+        <source>Provide a Service Date within accepted ranges.</source>
+        <translation>Insertar la fecha de Nacimiento del Becerro.</translation>
+    </message>
+</context>
+<context>
     <name>FtpClient</name>
     <message>
         <source>Resolving hostname %1.</source>
