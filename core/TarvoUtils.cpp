@@ -33,11 +33,6 @@
 #include <vector>
 
 namespace {
-QString trUtils(const char *text)
-{
-    return QCoreApplication::translate("TarvoUtils", text);
-}
-
 // A database error without an engine statement (no connection at all).
 QSqlError NotConnectedError()
 {
@@ -277,7 +272,7 @@ bool ShellFileCopy(QWidget *ParentForm, const QStringList &SrcList, const QStrin
     if (SrcList.size() > 1) {
         progress = std::make_unique<QProgressDialog>(ParentForm);
         progress->setWindowTitle(Source);
-        progress->setCancelButtonText(trUtils("&Cancel"));
+        progress->setCancelButtonText(QCoreApplication::translate("TarvoUtils", "&Cancel"));
         progress->setRange(0, int(SrcList.size()));
         progress->setWindowModality(Qt::WindowModal);
         progress->setAutoClose(true);
@@ -302,8 +297,10 @@ bool ShellFileCopy(QWidget *ParentForm, const QStringList &SrcList, const QStrin
         if (dstInfo.exists() && dstInfo.canonicalFilePath() == srcInfo.canonicalFilePath())
             continue; // already there
         if (dstInfo.exists() && !NoConfirm &&
-            YesNoMessage(ParentForm, trUtils("The file %1 already exists.\nDo you want to replace it?")
-                                         .arg(QDir::toNativeSeparators(dst))) != mrYes)
+            YesNoMessage(ParentForm,
+                         QCoreApplication::translate(
+                             "TarvoUtils", "The file %1 already exists.\nDo you want to replace it?")
+                             .arg(QDir::toNativeSeparators(dst))) != mrYes)
             continue;
         QString error;
         bool copied = false;
@@ -333,7 +330,8 @@ void DeleteFilesWithWildCard(const QString &FolderName, const QString &FileMask)
         const QString path = info.absoluteFilePath();
         QFile::setPermissions(path, info.permissions() | QFileDevice::WriteOwner | QFileDevice::WriteUser);
         if (!QFile::remove(path))
-            ErrorMessage(nullptr, trUtils("%1: Could NOT be Deleted...").arg(QDir::toNativeSeparators(path)));
+            ErrorMessage(nullptr, QCoreApplication::translate("TarvoUtils", "%1: Could NOT be Deleted...")
+                                      .arg(QDir::toNativeSeparators(path)));
     }
 }
 

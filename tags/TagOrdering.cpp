@@ -186,14 +186,9 @@ bool TagDataComplete(const QString &AccNmbr, const QString &SireID)
 // ---------------------------------------------------------------------------------------
 
 namespace {
-QString Tr(const char *text)
-{
-    return QCoreApplication::translate("TagOrdering", text);
-}
-
 QString CountLine(int Count, const QString &Name)
 {
-    return Tr("%1 application(s) - %2").arg(Count, 7).arg(Name);
+    return QCoreApplication::translate("TagOrdering", "%1 application(s) - %2").arg(Count, 7).arg(Name);
 }
 
 void AppendSorted(QString &Text, QStringList Lines)
@@ -209,7 +204,7 @@ void AppendSorted(QString &Text, QStringList Lines)
 QString BuildTagOrderOverview(const QList<TTagTypeRecord> &TagTypes, bool TagTypesRead,
                               const QStringList &AppTypeCodes, bool MissTag, int RegNoTags)
 {
-    QString text = Tr("Customized tags being ordered: ") + '\n';
+    QString text = QCoreApplication::translate("TagOrdering", "Customized tags being ordered: ") + '\n';
 
     // Applications per tag type code, in the order the codes first appear.
     QStringList codes;
@@ -225,7 +220,8 @@ QString BuildTagOrderOverview(const QList<TTagTypeRecord> &TagTypes, bool TagTyp
     QStringList descriptionLines;
     for (const QString &code : std::as_const(codes)) {
         if (code.isEmpty()) {
-            countLines << CountLine(counts.value(code), Tr("No custom tags ordered"));
+            countLines << CountLine(counts.value(code),
+                                    QCoreApplication::translate("TagOrdering", "No custom tags ordered"));
             continue;
         }
         if (!TagTypesRead)
@@ -241,13 +237,16 @@ QString BuildTagOrderOverview(const QList<TTagTypeRecord> &TagTypes, bool TagTyp
 
     AppendSorted(text, countLines);
     text += QString(50, QLatin1Char('-')) + '\n';
-    text += Tr("%1 Custom Tag requests").arg(AppTypeCodes.size(), 7) + '\n';
+    text += QCoreApplication::translate("TagOrdering", "%1 Custom Tag requests").arg(AppTypeCodes.size(), 7) +
+            '\n';
     text += '\n';
     AppendSorted(text, descriptionLines);
     if (MissTag && RegNoTags > 0)
         text +=
-            '\n' + Tr("[You have tag orders with missing information; ie. Sire Short Name, Barn Name, etc. "
-                      "With your current settings, you will submit %1 of these tag orders]")
+            '\n' + QCoreApplication::translate(
+                       "TagOrdering",
+                       "[You have tag orders with missing information; ie. Sire Short Name, Barn Name, etc. "
+                       "With your current settings, you will submit %1 of these tag orders]")
                        .arg(RegNoTags);
     return text;
 }

@@ -2157,6 +2157,29 @@
     </message>
 </context>
 <context>
+    <name>TagOrdering</name>
+    <message>
+        <source>%1 application(s) - %2</source>
+        <translation>%1 aplicacion(es) - %2</translation>
+    </message>
+    <message>
+        <source>Customized tags being ordered: </source>
+        <translation>Etiquetas personalizadas que están siendo ordenadas: </translation>
+    </message>
+    <message>
+        <source>No custom tags ordered</source>
+        <translation>No se ordenaron etiquétas personalizadas</translation>
+    </message>
+    <message>
+        <source>%1 Custom Tag requests</source>
+        <translation>%1 Etiquétas Personalizadas pedidas</translation>
+    </message>
+    <message>
+        <source>[You have tag orders with missing information; ie. Sire Short Name, Barn Name, etc. With your current settings, you will submit %1 of these tag orders]</source>
+        <translation>[Ud. tiene órdenes de etiquétas con información perdida, ej. Nombre Corto del Semental, Nombre de Estáblo, etc. Con sus seteos actuáles, Ud. enviará %1 de dichas órdenes de etiquétas]</translation>
+    </message>
+</context>
+<context>
     <name>TagSeries</name>
     <message>
         <source>These Herd Mgmt.IDs. overlap with Series </source>
@@ -2254,6 +2277,23 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoUtils</name>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists.
+Do you want to replace it?</source>
+        <translation>El archivo %1 ya existe.
+¿Desea reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>%1: Could NOT be Deleted...</source>
+        <translation>%1: NO pudo ser Borrado...</translation>
     </message>
 </context>
 </TS>

@@ -11,45 +11,9 @@
 #include <QtTest>
 
 namespace {
-// Texts written since the Spanish catalogue was last merged are read from the pending lists
-// of the field messages and of the identifier rules whose messages the table reuses.
-class PendingTranslator : public QTranslator {
-public:
-    PendingTranslator()
-    {
-        for (const char *name : {"fieldmessages.tsv", "identifiers.tsv"}) {
-            QFile f(QStringLiteral(TARVO_SOURCE_DIR "/translations/pending/") + QLatin1String(name));
-            if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-                continue;
-            for (const QByteArray &line : f.readAll().split('\n')) {
-                const QList<QByteArray> parts = line.split('\t');
-                if (parts.size() == 3)
-                    m_texts.insert(QString::fromUtf8(parts[0]) + '\x1f' +
-                                       QString::fromUtf8(parts[1]).replace("\\n", "\n"),
-                                   QString::fromUtf8(parts[2]).replace("\\n", "\n"));
-            }
-        }
-    }
-    bool isEmpty() const override { return m_texts.isEmpty(); }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return m_texts.value(QString::fromUtf8(context) + '\x1f' + QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
-PendingTranslator *pending = nullptr;
-
 void Speak(int language)
 {
-    ApplyLanguage(1);
-    QCoreApplication::removeTranslator(pending);
-    if (language == 2) {
-        QCoreApplication::installTranslator(pending);
-        ApplyLanguage(2); // installed last, so asked first
-    }
+    ApplyLanguage(language == 2 ? 2 : 1);
 }
 
 const QString WarningOutOfRange = QStringLiteral(
@@ -68,17 +32,8 @@ class TestFieldMessages : public QObject {
     Q_OBJECT
 
 private Q_SLOTS:
-    void initTestCase()
-    {
-        pending = new PendingTranslator;
-        QVERIFY2(!pending->isEmpty(), "the pending Spanish lists could not be read");
-        Speak(1);
-    }
-    void cleanupTestCase()
-    {
-        Speak(1);
-        delete pending;
-    }
+    void initTestCase() { Speak(1); }
+    void cleanupTestCase() { Speak(1); }
 
     // Every level the rules give, with its English text and the colour the entry screen paints.
     void englishAndColour_data()

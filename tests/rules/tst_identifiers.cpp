@@ -16,44 +16,10 @@
 #include <QtTest>
 
 namespace {
-// Texts written since the Spanish catalogue was last merged are read from the pending list
-// of this folder's rules; the program's own catalogue is asked first.
-class PendingTranslator : public QTranslator {
-public:
-    PendingTranslator()
-    {
-        QFile f(TARVO_SOURCE_DIR "/translations/pending/identifiers.tsv");
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 3)
-                m_texts.insert(QString::fromUtf8(parts[0]) + '\x1f' +
-                                   QString::fromUtf8(parts[1]).replace("\\n", "\n"),
-                               QString::fromUtf8(parts[2]).replace("\\n", "\n"));
-        }
-    }
-    bool isEmpty() const override { return m_texts.isEmpty(); }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return m_texts.value(QString::fromUtf8(context) + '\x1f' + QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
-PendingTranslator *pending = nullptr;
-
 // Switches the program's language: 2 installs the Spanish translator, 1 removes it.
 void Speak(int language)
 {
-    ApplyLanguage(1);
-    QCoreApplication::removeTranslator(pending);
-    if (language == 2) {
-        QCoreApplication::installTranslator(pending);
-        ApplyLanguage(2); // installed last, so asked first
-    }
+    ApplyLanguage(language == 2 ? 2 : 1);
 }
 
 // Runs check in English and in Spanish and compares its text with the expected one.
@@ -98,17 +64,9 @@ void ResetAccountAndRecord()
 class TestIdentifiers : public QObject {
     Q_OBJECT
 private Q_SLOTS:
-    void initTestCase()
-    {
-        pending = new PendingTranslator;
-        UseTestArrays();
-    }
+    void initTestCase() { UseTestArrays(); }
     void init() { ResetAccountAndRecord(); }
-    void cleanupTestCase()
-    {
-        Speak(1);
-        delete pending;
-    }
+    void cleanupTestCase() { Speak(1); }
 
     // ---- NAAB codes --------------------------------------------------------------------
 

@@ -25,43 +25,9 @@
 #include <QtTest>
 
 namespace {
-// Texts written since the Spanish catalogue was last merged are read from the pending list;
-// the program's own catalogue is asked first.
-class PendingTranslator : public QTranslator {
-public:
-    PendingTranslator()
-    {
-        QFile f(TARVO_SOURCE_DIR "/translations/pending/tagseries.tsv");
-        if (!f.open(QIODevice::ReadOnly | QIODevice::Text))
-            return;
-        for (const QByteArray &line : f.readAll().split('\n')) {
-            const QList<QByteArray> parts = line.split('\t');
-            if (parts.size() == 3)
-                m_texts.insert(QString::fromUtf8(parts[0]) + '\x1f' +
-                                   QString::fromUtf8(parts[1]).replace("\\n", "\n"),
-                               QString::fromUtf8(parts[2]).replace("\\n", "\n"));
-        }
-    }
-    bool isEmpty() const override { return m_texts.isEmpty(); }
-    QString translate(const char *context, const char *source, const char *, int) const override
-    {
-        return m_texts.value(QString::fromUtf8(context) + '\x1f' + QString::fromUtf8(source));
-    }
-
-private:
-    QHash<QString, QString> m_texts;
-};
-
-PendingTranslator *pending = nullptr;
-
 void Speak(int language)
 {
-    ApplyLanguage(1);
-    QCoreApplication::removeTranslator(pending);
-    if (language == 2) {
-        QCoreApplication::installTranslator(pending);
-        ApplyLanguage(2);
-    }
+    ApplyLanguage(language == 2 ? 2 : 1);
 }
 
 // "TYPE start end reg sex sire dam" for each rule, rules separated by "|".
@@ -192,12 +158,7 @@ class TestTagAssignment : public QObject {
     std::unique_ptr<TempProgramFolder> folder;
 
 private Q_SLOTS:
-    void initTestCase() { pending = new PendingTranslator; }
-    void cleanupTestCase()
-    {
-        Speak(1);
-        delete pending;
-    }
+    void cleanupTestCase() { Speak(1); }
     void init()
     {
         Speak(1);
