@@ -44,11 +44,6 @@ QString NumberText(int n)
 {
     return n == 0 ? QString() : QString::number(n);
 }
-
-QString OwnerCondition(const QString &owner)
-{
-    return owner.isEmpty() ? QStringLiteral(" FACCNMBR is NULL") : QStringLiteral(" FACCNMBR = :ACC");
-}
 } // namespace
 
 TFrmTagAssignment::TFrmTagAssignment(QWidget *parent)
@@ -105,7 +100,7 @@ void TFrmTagAssignment::LoadGroupList(const QString &ShowCode)
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("Select FASSNMBR, FASSDESC, FTYPNMBR, FSTRMGID, FENDMGID, FREGSTAT, FCALFSEX, "
                              "FANBULST, FANDAMST From TAG_ASSIGNMENT Where") +
-              OwnerCondition(m_owner) + QStringLiteral(" Order By FASSDESC, FASSNMBR"));
+              TagOwnerCondition(m_owner) + QStringLiteral(" Order By FASSDESC, FASSNMBR"));
     if (!m_owner.isEmpty())
         q.bindValue(":ACC", m_owner);
     if (!q.exec()) {
@@ -379,7 +374,7 @@ bool TFrmTagAssignment::InsertOrReplace()
             return true;
         items.chop(2);
         sql = QStringLiteral("Update TAG_ASSIGNMENT Set ") + items +
-              QStringLiteral(" Where FASSNMBR = :CODE And") + OwnerCondition(m_owner);
+              QStringLiteral(" Where FASSNMBR = :CODE And") + TagOwnerCondition(m_owner);
         values.insert(QStringLiteral("CODE"), VAssNmbr);
         if (!m_owner.isEmpty())
             values.insert(QStringLiteral("ACC"), m_owner);
@@ -472,7 +467,7 @@ void TFrmTagAssignment::btnDeleteClick()
         values.insert(QStringLiteral("ACC"), m_owner);
     QSqlError error;
     if (!DmdTarvoData->execSql(QStringLiteral("Delete From TAG_ASSIGNMENT Where FASSNMBR = :CODE And") +
-                                   OwnerCondition(m_owner),
+                                   TagOwnerCondition(m_owner),
                                values, &error)) {
         ReportDbError(this, "Errors trying to Open TAG ASSIGNMENT TABLE for Deleting Records.", error);
         return;

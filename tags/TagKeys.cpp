@@ -7,12 +7,17 @@ QString TagKey(const QString &prefix, int number)
     return prefix + QString::number(number).rightJustified(4, '0');
 }
 
+QString TagOwnerCondition(const QString &owner)
+{
+    return owner.isEmpty() ? QStringLiteral(" FACCNMBR is NULL") : QStringLiteral(" FACCNMBR = :ACC");
+}
+
 int GetNextTag(const QString &FldName, const QString &TblName, const QString &AccNmbr, TagKeyScope scope)
 {
     // Field and table names are the program's own constants; the account is bound.
     QString sql = "Select " + FldName + " From " + TblName;
     if (scope == TagKeyScope::Owner)
-        sql += AccNmbr.trimmed().isEmpty() ? " Where FACCNMBR is NULL" : " Where FACCNMBR = :ACC";
+        sql += " Where" + TagOwnerCondition(AccNmbr.trimmed());
     QSqlQuery q = DmdTarvoData->newQuery();
     q.setForwardOnly(true);
     q.prepare(sql);

@@ -12,5 +12,9 @@ enum class TagKeyScope { Owner, AllRows };
 int GetNextTag(const QString &FldName, const QString &TblName, const QString &AccNmbr,
                TagKeyScope scope = TagKeyScope::Owner);
 
+// The owner condition of a statement on the tag records of one owner: " FACCNMBR = :ACC"
+// (bind ":ACC") or, for the shared records (owner ""), " FACCNMBR is NULL".
+QString TagOwnerCondition(const QString &owner);
+
 // "TT" + 7 gives "TT0007".
 QString TagKey(const QString &prefix, int number);

@@ -42,12 +42,6 @@ void Mark(QLineEdit *edit, bool warning)
     p.setColor(QPalette::Base, warning ? WarningColour : QApplication::palette(edit).color(QPalette::Base));
     edit->setPalette(p);
 }
-
-// The owner condition of the statements on the series of one owner.
-QString OwnerCondition(const QString &owner)
-{
-    return owner.isEmpty() ? QStringLiteral(" FACCNMBR is NULL") : QStringLiteral(" FACCNMBR = :ACC");
-}
 } // namespace
 
 TFrmTagSeries::TFrmTagSeries(QWidget *parent)
@@ -95,7 +89,7 @@ void TFrmTagSeries::LoadSeriesList(const QString &ShowCode)
     q.setForwardOnly(true);
     q.prepare(QStringLiteral("Select FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
                              "FISACTIV From TAG_SERIES Where") +
-              OwnerCondition(m_owner) + QStringLiteral(" Order By FTAGDESC, FTAGNMBR"));
+              TagOwnerCondition(m_owner) + QStringLiteral(" Order By FTAGDESC, FTAGNMBR"));
     if (!m_owner.isEmpty())
         q.bindValue(":ACC", m_owner);
     if (!q.exec()) {
@@ -226,7 +220,7 @@ QList<TSeriesRange> TFrmTagSeries::CheckOverlap() const
     q.prepare(
         QStringLiteral("Select FTAGNMBR, FTAGDESC, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID From TAG_SERIES "
                        "Where FISACTIV = 'Y' And") +
-        OwnerCondition(m_owner));
+        TagOwnerCondition(m_owner));
     if (!m_owner.isEmpty())
         q.bindValue(":ACC", m_owner);
     if (!q.exec())
@@ -391,7 +385,7 @@ bool TFrmTagSeries::InsertOrReplace()
             return true;
         items.chop(2);
         sql = QStringLiteral("Update TAG_SERIES Set ") + items +
-              QStringLiteral(" Where FTAGNMBR = :CODE And") + OwnerCondition(owner);
+              QStringLiteral(" Where FTAGNMBR = :CODE And") + TagOwnerCondition(owner);
         values.insert(QStringLiteral("CODE"), VTagNumr);
         if (!owner.isEmpty())
             values.insert(QStringLiteral("ACC"), owner);
@@ -487,7 +481,7 @@ void TFrmTagSeries::btnDeleteClick()
         values.insert(QStringLiteral("ACC"), m_owner);
     QSqlError error;
     if (!DmdTarvoData->execSql(QStringLiteral("Delete From TAG_SERIES Where FTAGNMBR = :CODE And") +
-                                   OwnerCondition(m_owner),
+                                   TagOwnerCondition(m_owner),
                                values, &error)) {
         ReportDbError(this, "Errors trying to Open TAG SERIES TABLE for Deleting Records.", error);
         return;
