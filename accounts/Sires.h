@@ -13,6 +13,8 @@
 //
 // Every value is bound; table names come from the two constants below.
 
+#include "rules/ApplicationState.h"
+
 #include <QAbstractTableModel>
 #include <QSqlError>
 #include <QString>
@@ -44,12 +46,6 @@ inline QString UseNam;        // the owner's name for the sire (user list only)
 inline QString CodStr;        // NAAB code, empty when the sire has none ("000")
 inline bool SirFound = false; // found in one of the two lists
 
-// The sire values of the application being exported or rated (GetSireInfo with the is-the-sire
-// flag fills them). They belong with the application's other values once those exist.
-inline QString VRegStrg; // registration
-inline QString VSireCty; // country
-inline QString VShoName; // short name
-inline QString VUseName; // user name
 // The service sire's breed, set by FindKeyFromSires when ItIsSire (the caller looks up the
 // service sire rather than the previous sire).
 inline bool ItIsSire = false;

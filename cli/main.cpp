@@ -2,6 +2,7 @@
 // script against the program folder's database (TARVOID_HOME, else the executable's folder).
 //
 //   tarvoid-cli id KIND VALUE...
+//   tarvoid-cli rate [--account NUMBER]
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
 // use by another process (the embedded engine lets one process open the file at a time).
@@ -11,8 +12,11 @@
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
+#include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
+#include "rules/FieldMessages.h"
 #include "rules/Identifiers.h"
+#include "rules/rating/ApplicationRating.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -154,6 +158,18 @@ const char *IdUsage =
     "  offset START OFFSET...            the national ID OFFSET places after START\n"
     "Prints one line per answer: input, result, level (0 acceptable), message; tab-separated.\n";
 
+const char *RateUsage =
+    "usage: tarvoid-cli rate [--account NUMBER]\n"
+    "  Rates every pending application (of one eight-character account number, or all), stores\n"
+    "  each status and prints one line per application: account number, management ID, status,\n"
+    "  then each field level that is not 0 as ErrAppNN=LEVEL and its message; tab-separated.\n"
+    "  A last line counts the applications of each status.\n";
+
+QString Usage()
+{
+    return QString::fromLatin1(IdUsage) + '\n' + QString::fromLatin1(RateUsage);
+}
+
 // Checks the arguments before anything is opened; nullptr after reporting a wrong use.
 const Kind *IdKind(const QStringList &args)
 {
@@ -237,6 +253,54 @@ int OpenDatabase(TDmdTarvoData &data)
     }
     return complete ? Answered : Failed;
 }
+// ---------------------------------------------------------------------------------------
+// rate
+// ---------------------------------------------------------------------------------------
+
+// The account number of "--account NUMBER"; "" for all. False after reporting a wrong use.
+bool RateAccount(const QStringList &args, QString &account)
+{
+    if (args.isEmpty())
+        return true;
+    if (args.size() == 2 && args[0] == u"--account" && !args[1].trimmed().isEmpty() && args[1].size() <= 8) {
+        account = args[1];
+        return true;
+    }
+    Err() << RateUsage;
+    return false;
+}
+
+int RunRate(const QString &account)
+{
+    const TRatingRun run = RatePendingApplications(account, [](const QSqlRecord &row, const TRating &rating) {
+        QStringList line{row.value("FACCNMBR").toString().trimmed(), row.value("FMNGMTID").toString(),
+                         CalfAppStatusWord(rating.Status)};
+        FieldCase fieldCase;
+        fieldCase.RegType = TRegType;
+        fieldCase.ETFrozen = TETFrozn;
+        for (AppField field : AllAppFields) {
+            const int n = int(field);
+            if (rating.Levels[size_t(n)] == 0)
+                continue;
+            line << QStringLiteral("ErrApp%1=%2 %3")
+                        .arg(n, 2, 10, QChar(u'0'))
+                        .arg(rating.Levels[size_t(n)])
+                        .arg(LongHint(FieldMessage(field, rating.Results[size_t(n)], fieldCase)));
+        }
+        for (QString &f : line)
+            f = Field(f);
+        Out() << line.join(u'\t') << '\n';
+    });
+    QStringList totals{QStringLiteral("TOTAL %1").arg(run.Rated)};
+    for (int status = 0; status < int(run.Counts.size()); ++status)
+        if (status == StatusOK || status == StatusIncomplete || status == StatusNoTag ||
+            run.Counts[size_t(status)] > 0)
+            totals << QStringLiteral("%1 %2").arg(CalfAppStatusWord(status)).arg(run.Counts[size_t(status)]);
+    Out() << totals.join(u'\t') << '\n';
+    for (const QString &error : run.Errors)
+        Err() << "tarvoid-cli: " << error << '\n';
+    return run.SelectFailed || run.Failed > 0 ? Failed : Answered;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -247,17 +311,23 @@ int main(int argc, char *argv[])
 
     const QStringList args = app.arguments().mid(1);
     if (!args.isEmpty() && (args[0] == u"--help" || args[0] == u"-h")) {
-        Out() << IdUsage;
+        Out() << Usage();
         return Answered;
     }
-    if (args.isEmpty() || args[0] != u"id") {
-        Err() << IdUsage;
+    const QString command = args.isEmpty() ? QString() : args[0];
+    const Kind *kind = nullptr;
+    QString account;
+    if (command == u"id") {
+        kind = IdKind(args.mid(1));
+        if (!kind)
+            return Failed;
+    } else if (command == u"rate") {
+        if (!RateAccount(args.mid(1), account))
+            return Failed;
+    } else {
+        Err() << Usage();
         return Failed;
     }
-    const QStringList idArgs = args.mid(1);
-    const Kind *kind = IdKind(idArgs);
-    if (!kind)
-        return Failed;
 
     InitProgramPaths();
     VLogFile.clear();             // no activity log
@@ -265,7 +335,7 @@ int main(int argc, char *argv[])
     TDmdTarvoData data;
     if (const int opened = OpenDatabase(data); opened != Answered)
         return opened;
-    const int result = RunId(*kind, idArgs.mid(1));
+    const int result = kind ? RunId(*kind, args.mid(2)) : RunRate(account);
     Out().flush();
     return result;
 }

@@ -15,7 +15,9 @@
 #include <QQueue>
 #include <QScreen>
 #include <QSqlError>
+#include <QStringList>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 struct SeamState {
@@ -122,8 +124,58 @@ void InfoMessage(QWidget *parent, const QString &msg)
     }
 }
 
+namespace {
+TCollectedErrors *activeCollector = nullptr;
+}
+
+TCollectedErrors::TCollectedErrors() : m_outer(activeCollector)
+{
+    activeCollector = this;
+}
+
+TCollectedErrors::~TCollectedErrors()
+{
+    activeCollector = m_outer;
+}
+
+TCollectedErrors *TCollectedErrors::Active()
+{
+    return activeCollector;
+}
+
+void TCollectedErrors::add(const QString &msg)
+{
+    m_texts.append(msg);
+}
+
+void TCollectedErrors::showOnce(QWidget *parent) const
+{
+    QStringList distinct;
+    for (const QString &t : m_texts)
+        if (!distinct.contains(t))
+            distinct.append(t);
+    if (distinct.isEmpty())
+        return;
+    const qsizetype shown = std::min<qsizetype>(distinct.size(), 10);
+    QString text = distinct.mid(0, shown).join(QStringLiteral("\n\n"));
+    if (distinct.size() > shown)
+        text +=
+            QStringLiteral("\n\n") +
+            QCoreApplication::translate("TarvoMessages", "... and %1 more error(s) (see the activity log).")
+                .arg(distinct.size() - shown);
+    // Shown through a scope that no longer collects.
+    TCollectedErrors *const saved = activeCollector;
+    activeCollector = nullptr;
+    ErrorMessage(parent, text);
+    activeCollector = saved;
+}
+
 void ErrorMessage(QWidget *parent, const QString &msg)
 {
+    if (activeCollector) {
+        activeCollector->add(msg);
+        return;
+    }
     if (seamTake(DialogSeam::Kind::Error, messageCaption(), msg))
         return;
     showBox(parent, QMessageBox::Critical, messageCaption(), msg, QMessageBox::Ok);

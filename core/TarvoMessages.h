@@ -25,6 +25,26 @@ void PlainMessage(QWidget *parent, const QString &msg);
 // gets the same two lines.
 void ReportDbError(QWidget *parent, const QString &message, const QSqlError &error);
 
+// While one lives, error boxes are not shown: their texts are collected (a database error is
+// still logged at once), so that a batch can tell them once at its end. Scopes nest; the
+// innermost collects.
+class TCollectedErrors {
+public:
+    TCollectedErrors();
+    ~TCollectedErrors();
+    TCollectedErrors(const TCollectedErrors &) = delete;
+    TCollectedErrors &operator=(const TCollectedErrors &) = delete;
+    static TCollectedErrors *Active();
+    void add(const QString &msg);
+    const QList<QString> &texts() const { return m_texts; }
+    // One error box with the distinct texts (at most ten, and how many more), when any.
+    void showOnce(QWidget *parent) const;
+
+private:
+    QList<QString> m_texts;
+    TCollectedErrors *m_outer = nullptr;
+};
+
 // One-line input dialog; OK puts the text into value and returns true.
 bool TQInputQuery(const QString &caption, const QString &prompt, QString &value);
 

@@ -1,8 +1,10 @@
 #pragma once
 // The current herd account's values that the rules read. Loading an account
 // (LoadSomeAccountValues) fills them; "no account" (ResetAccFields) is the state given here.
-// Also the account's vocabulary lists, whose indexes the profile stores, and the copies of the
-// account's settings that an application takes when it follows its profile.
+// Also the account's vocabulary lists, whose indexes the profile stores. (The copies of the
+// account's settings that an application takes live with the application's values.)
+
+#include "ApplicationState.h"
 
 #include <QString>
 #include <QStringList>
@@ -46,26 +48,6 @@ inline QString PriTagAs; // FPRTAGAS
 inline QString VFarmLet; // FFARMLET: farm letters of tattoos and freeze brands
 inline QString VCorNmbr; // FCORNMBR: the herd's number at the association
 inline QString VFarmPre; // FFARMPRE: farm premise number
-
-// ---------------------------------------------------------------------------------------
-// The account's copies in the application under work (AccToAppValues writes them when the
-// application follows its profile's identification or registry settings)
-// ---------------------------------------------------------------------------------------
-
-inline QString VAccNmbr;      // FACCNMBR: the application's (and current) account number
-inline bool VAccSets = true;  // FACCSETS: follows the profile's identification settings
-inline bool VRegSets = true;  // FREGSETS: follows the profile's registry settings
-inline int VIDOptio = 4;      // FIDOPTIO
-inline bool VOvPTags = false; // FOVPTAGS
-inline bool VLeftEar = false; // FLEFTEAR
-inline bool VRighEar = false; // FRIGHEAR
-inline int VLeftTat = -1;     // FLEFTTAT
-inline int VRighTat = -1;     // FRIGHTAT
-inline int VLeftFrz = -1;     // FLEFTFRZ
-inline int VRighFrz = -1;     // FRIGHFRZ
-inline int VRegType = 1;      // FREGTYPE
-inline int VPedReqt = 2;      // FPEDREQT
-inline bool VActRush = false; // FACTRUSH: always off
 
 // ---------------------------------------------------------------------------------------
 // Vocabulary of the profile (index = stored value)

@@ -3,8 +3,11 @@
 #include "AccountState.h"
 #include "ApplicationState.h"
 #include "core/TarvoLog.h"
+#include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
@@ -51,8 +54,17 @@ const QStringList &KeptList(const QString &FileName)
     const QString path = ConstructAppSubDirFileName(QStringLiteral("CorvantaFiles"), FileName);
     auto &lists = KeptLists();
     auto it = lists.constFind(path);
-    if (it == lists.constEnd())
+    if (it == lists.constEnd()) {
         it = lists.insert(path, ReadRandomNames(FileName));
+        // Told once per program folder (the list is kept, empty): a random part stays empty
+        // and the name rule marks the name incomplete.
+        if (it->isEmpty())
+            ErrorMessage(nullptr,
+                         QCoreApplication::translate(
+                             "CalfNaming", "The name list \"%1\" is missing or empty.\n"
+                                           "Random name parts stay empty until the list is restored.")
+                             .arg(QDir::toNativeSeparators(path)));
+    }
     return *it;
 }
 

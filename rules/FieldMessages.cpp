@@ -51,6 +51,8 @@ constexpr Entry Table[] = {
      QT_TRANSLATE_NOOP("FieldMessages", "Enter Barn Name up to 10 characters.")},
     {AppField::BarnName, 2, Tone::Verify, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Verify: Calf Name and/or Tag Settings require a Barn Name.")},
+    {AppField::BarnName, 1, Tone::Incomplete, Source::Own,
+     QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: The Barn Name CANNOT contain commas or line breaks.")},
 
     {AppField::USDATag, 0, Tone::Window, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Enter a Valid USDA Eartag.")},
@@ -75,6 +77,8 @@ constexpr Entry Table[] = {
      QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: CANNOT use the word BULL in the Name.")},
     {AppField::CalfName, 5, Tone::Incomplete, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: CANNOT use APOSTROPHES in the Name.")},
+    {AppField::CalfName, 6, Tone::Incomplete, Source::Own,
+     QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: CANNOT use COMMAS or line breaks in the Name.")},
 
     {AppField::ServiceSire, 0, Tone::Window, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Select or type the NAAB or registration code.")},
@@ -93,6 +97,8 @@ constexpr Entry Table[] = {
      QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: Multiple Sires were found: Please check the Sire list")},
     {AppField::ServiceSire, 8, Tone::Incomplete, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Verify: Invalid Sire ID|Verify: Sire NAAB/Registartion Number not Found in Master or Sire lists")},
+    {AppField::ServiceSire, 9, Tone::Incomplete, Source::Own,
+     QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: The Sire ID CANNOT contain commas or line breaks.")},
 
     {AppField::DamID, 0, Tone::Window, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Application Dam's ID Number.")},
@@ -112,6 +118,8 @@ constexpr Entry Table[] = {
      QT_TRANSLATE_NOOP("FieldMessages", "Verify: enter a VALID Dam ID number|Verify: The Number Provided is NOT VALID, Enter a VALID Dam ID.")},
     {AppField::DamID, 8, Tone::Incomplete, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "DAM ID: WARNING! This Number EITHER CANNOT BE assigned to any Certified Country OR is OUT OF RANGE. Please Repeat...")},
+    {AppField::DamID, 9, Tone::Incomplete, Source::Own,
+     QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: The Dam ID CANNOT contain commas or line breaks.")},
 
     {AppField::DamBarnName, 0, Tone::Window, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Enter Dam Barn Name up to 10 characters.")},
@@ -119,6 +127,8 @@ constexpr Entry Table[] = {
      QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: Dam Barn Name should be 10 characters or less.")},
     {AppField::DamBarnName, 2, Tone::Verify, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Verify: Calf Name and/or Tag Settings requiere a Dam Barn Name.")},
+    {AppField::DamBarnName, 3, Tone::Incomplete, Source::Own,
+     QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: The Dam Barn Name CANNOT contain commas or line breaks.")},
 
     {AppField::ServiceDate, 0, Tone::Window, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Provide a Service Date within accepted ranges.")},
@@ -136,6 +146,8 @@ constexpr Entry Table[] = {
     {AppField::PreviousSire, 4, Tone::Verify, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Verify: Invalid Sire ID|Verify: This Sire is Unregistered and does NOT have NAAB or Short Name.")},
     {AppField::PreviousSire, 6, Tone::Incomplete, Source::NationalOf4, nullptr},
+    {AppField::PreviousSire, 7, Tone::Incomplete, Source::Own,
+     QT_TRANSLATE_NOOP("FieldMessages", "INCOMPLETE: The Previous Sire ID CANNOT contain commas or line breaks.")},
 
     {AppField::PreviousServiceDate, 0, Tone::Window, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "Provide a Previous Service Date within accepted ranges.")},

@@ -4,10 +4,12 @@
 // field; the batch rating and the review print the same messages. One table serves them all.
 //
 // A level here is what the field's rule returns: for the calf name, service sire, dam ID,
-// previous sire and recipient ID that is the rule's own result (NameDiagnostic 0..5,
-// SireIDDiagnostic 0..8, DamIDLevel 0..8, PrevSireIDDiagnostic 0, 1, 2, 4, 6, IsValidRecipID 0,
-// 2, 3, 4), before it is folded into the stored error level. The recipient's comma is also
-// found under 1, the level stored for it. Level 0 gives the field's instruction (its pass
+// previous sire and recipient ID that is the rule's own result (NameDiagnostic 0..6,
+// SireIDDiagnostic 0..9, DamIDLevel 0..9, PrevSireIDDiagnostic 0, 1, 2, 4, 6, 7, IsValidRecipID
+// 0, 2, 3, 4), before it is folded into the stored error level; for the barn name (1) and the
+// dam barn name (3) as well. The recipient's comma is also found under 1, the level stored for
+// it. A comma or a line break, which would break the submission record apart, has its own
+// result in each text field (rules/ApplicationRules.h). Level 0 gives the field's instruction (its pass
 // hint). A hint may hold a short and a long text separated by "|" (ShortHint, LongHint).
 //
 // Texts come in the current language (QCoreApplication::translate, context "FieldMessages").

@@ -165,19 +165,29 @@ bool AnyTagTypes()
 
 bool TagDataComplete(const QString &AccNmbr, const QString &SireID)
 {
+    TTagDataSources sources;
+    sources.AnyTagTypes = &AnyTagTypes;
+    sources.Sire = [](const QString &id) {
+        return SireForTagData ? SireForTagData(id) : TTagSire{id, {}, {}};
+    };
+    return TagDataComplete(AccNmbr, SireID, sources);
+}
+
+bool TagDataComplete(const QString &AccNmbr, const QString &SireID, const TTagDataSources &Sources)
+{
     Q_UNUSED(AccNmbr) // the account's values are the loaded ones
     TTagDataValues v;
     v.TagsOrdered = UseTarvoAppToOrderTags();
     if (!v.TagsOrdered)
         return true;
-    v.TagTypesExist = TagTypeLoaded() || AnyTagTypes();
+    v.TagTypesExist = TagTypeLoaded() || Sources.AnyTagTypes();
     v.Lines = {Lbl1lin1, Lbl1lin2, Lbl2lin1, Lbl2lin2};
     v.BarName = TBarName;
     v.DamBarn = TDamBarn;
     v.Prefix = NamePref;
     v.SireID = SireID;
     if (v.TagTypesExist && TagLinesNeedSire(v.Lines))
-        v.Sire = SireForTagData ? SireForTagData(SireID.trimmed()) : TTagSire{SireID.trimmed(), {}, {}};
+        v.Sire = Sources.Sire(SireID.trimmed());
     return TagDataComplete(v);
 }
 

@@ -99,6 +99,13 @@ inline std::function<TTagSire(const QString &SireID)> SireForTagData;
 // loaded. AccNmbr names the account whose values are loaded; a failure to count the tag types
 // is shown and logged and counts as "no tag type".
 bool TagDataComplete(const QString &AccNmbr, const QString &SireID);
+// The same with the two questions answered elsewhere (a batch answers them from memory):
+// whether TAG_TYPES holds a row, and the sire resolved.
+struct TTagDataSources {
+    std::function<bool()> AnyTagTypes;
+    std::function<TTagSire(const QString &SireID)> Sire;
+};
+bool TagDataComplete(const QString &AccNmbr, const QString &SireID, const TTagDataSources &Sources);
 
 // ---------------------------------------------------------------------------------------
 // Tag order overview

@@ -5,6 +5,8 @@
 //
 // Every list is indexed from 0 and the index is what TAG_TYPES stores.
 
+#include "rules/ApplicationState.h"
+
 #include <QList>
 #include <QSqlError>
 #include <QString>
@@ -172,10 +174,7 @@ inline int TagFront = -1;     // FTAGFRNT (print format)
 inline int TagColor = -1;     // FTAGCOLR
 inline int TagSizer = -1;     // FTAGSIZE
 inline int TagBacks = -1;     // FTAGBACK
-inline int Lbl1lin1 = -1;     // FLB1LIN1
-inline int Lbl1lin2 = -1;     // FLB1LIN2
-inline int Lbl2lin1 = -1;     // FLB2LIN1
-inline int Lbl2lin2 = -1;     // FLB2LIN2
+// (and the four label line items Lbl1lin1 .. Lbl2lin2, kept with the application's values)
 inline QString CustTxt1;      // FCUSTXT1
 inline QString CustTxt2;      // FCUSTXT2
 inline bool PrefixOK = false; // one of the four lines prints the prefix (item 8)

@@ -9,6 +9,15 @@
     </message>
 </context>
 <context>
+    <name>CalfNaming</name>
+    <message>
+        <source>The name list &quot;%1&quot; is missing or empty.
+Random name parts stay empty until the list is restored.</source>
+        <translation>La lista de nombres &quot;%1&quot; no existe o está vacía.
+Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.</translation>
+    </message>
+</context>
+<context>
     <name>FieldMessages</name>
     <message>
         <source>Insert a Number greater than 0 and less or equal than 99999.</source>
@@ -205,6 +214,30 @@
     <message>
         <source>Verify: please double-check the Asiration date.  Aspiration Date must be earlier than Recovery date </source>
         <translation>Verify: please double-check the Asiration date.  Aspiration Date must be earlier than Recovery date</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: The Barn Name CANNOT contain commas or line breaks.</source>
+        <translation>INCOMPLETO: El Nombre de Establo NO PUEDE contener comas ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: CANNOT use COMMAS or line breaks in the Name.</source>
+        <translation>INCOMPLETO: NO se pueden usar COMAS ni saltos de línea en el Nombre.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: The Sire ID CANNOT contain commas or line breaks.</source>
+        <translation>INCOMPLETO: La ID del Semental NO PUEDE contener comas ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: The Dam ID CANNOT contain commas or line breaks.</source>
+        <translation>INCOMPLETO: La ID de la Madre NO PUEDE contener comas ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: The Dam Barn Name CANNOT contain commas or line breaks.</source>
+        <translation>INCOMPLETO: El Nombre de Establo de la Madre NO PUEDE contener comas ni saltos de línea.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: The Previous Sire ID CANNOT contain commas or line breaks.</source>
+        <translation>INCOMPLETO: La ID del Semental Previo NO PUEDE contener comas ni saltos de línea.</translation>
     </message>
 </context>
 <context>
@@ -465,6 +498,249 @@
     <message>
         <source>(Sire Unidentified)</source>
         <translation>(Semental No Identificado)</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionFiles</name>
+    <message>
+        <source>The submission record of application %1 cannot be written: the PIN %2 does not fit in four digits (Too many characters in number).</source>
+        <translation>El registro de envío de la aplicación %1 no se puede escribir: el PIN %2 no cabe en cuatro dígitos (Demasiados caracteres en el número).</translation>
+    </message>
+    <message>
+        <source>The submission record of application %1 cannot be written: the administrator ID %2 does not fit in four digits (Too many characters in number).</source>
+        <translation>El registro de envío de la aplicación %1 no se puede escribir: el ID de administrador %2 no cabe en cuatro dígitos (Demasiados caracteres en el número).</translation>
+    </message>
+    <message>
+        <source>The submission record of application %1 cannot be written: %2 &quot;%3&quot; holds a comma or a line break.</source>
+        <translation>El registro de envío de la aplicación %1 no se puede escribir: %2 &quot;%3&quot; contiene una coma o un salto de línea.</translation>
+    </message>
+    <message>
+        <source>The identification line of application %1 cannot be written: %2 &quot;%3&quot; holds a comma or a line break.</source>
+        <translation>La línea de identificación de la aplicación %1 no se puede escribir: %2 &quot;%3&quot; contiene una coma o un salto de línea.</translation>
+    </message>
+    <message>
+        <source>Breed</source>
+        <translation>Raza</translation>
+    </message>
+    <message>
+        <source>ID method</source>
+        <translation>Método de ID</translation>
+    </message>
+    <message>
+        <source>Build number</source>
+        <translation>Número de compilación</translation>
+    </message>
+    <message>
+        <source>Account code</source>
+        <translation>Código de cuenta</translation>
+    </message>
+    <message>
+        <source>PIN</source>
+        <translation>PIN</translation>
+    </message>
+    <message>
+        <source>Management ID</source>
+        <translation>ID de administración</translation>
+    </message>
+    <message>
+        <source>Barn name</source>
+        <translation>Nombre de establo</translation>
+    </message>
+    <message>
+        <source>Tag product code</source>
+        <translation>Código de producto de la etiqueta</translation>
+    </message>
+    <message>
+        <source>RFID</source>
+        <translation>RFID</translation>
+    </message>
+    <message>
+        <source>USDA tag</source>
+        <translation>Etiqueta USDA</translation>
+    </message>
+    <message>
+        <source>Left ear tattoo</source>
+        <translation>Tatuaje oreja izquierda</translation>
+    </message>
+    <message>
+        <source>Right ear tattoo</source>
+        <translation>Tatuaje oreja derecha</translation>
+    </message>
+    <message>
+        <source>National ID</source>
+        <translation>ID nacional</translation>
+    </message>
+    <message>
+        <source>Calf name</source>
+        <translation>Nombre del becerro</translation>
+    </message>
+    <message>
+        <source>Birth date</source>
+        <translation>Fecha de nacimiento</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Sire registration</source>
+        <translation>Registro del semental</translation>
+    </message>
+    <message>
+        <source>Sire NAAB code</source>
+        <translation>Código NAAB del semental</translation>
+    </message>
+    <message>
+        <source>Dam</source>
+        <translation>Madre</translation>
+    </message>
+    <message>
+        <source>Breeding type</source>
+        <translation>Tipo de servicio</translation>
+    </message>
+    <message>
+        <source>Service date</source>
+        <translation>Fecha de servicio</translation>
+    </message>
+    <message>
+        <source>Previous service date</source>
+        <translation>Fecha de servicio anterior</translation>
+    </message>
+    <message>
+        <source>Previous service sire</source>
+        <translation>Semental del servicio anterior</translation>
+    </message>
+    <message>
+        <source>Number of calves</source>
+        <translation>Número de becerros</translation>
+    </message>
+    <message>
+        <source>Opposite-sex twin</source>
+        <translation>Mellizo de sexo opuesto</translation>
+    </message>
+    <message>
+        <source>ET type</source>
+        <translation>Tipo de TE</translation>
+    </message>
+    <message>
+        <source>Embryo recovery date</source>
+        <translation>Fecha de recuperación del embrión</translation>
+    </message>
+    <message>
+        <source>Embryo transfer date</source>
+        <translation>Fecha de transferencia del embrión</translation>
+    </message>
+    <message>
+        <source>Recipient</source>
+        <translation>Receptora</translation>
+    </message>
+    <message>
+        <source>Pedigree request</source>
+        <translation>Solicitud de pedigrí</translation>
+    </message>
+    <message>
+        <source>Left side freeze brand</source>
+        <translation>Marca en frío lado izquierdo</translation>
+    </message>
+    <message>
+        <source>Right side freeze brand</source>
+        <translation>Marca en frío lado derecho</translation>
+    </message>
+    <message>
+        <source>Registration block</source>
+        <translation>Bloque de registro</translation>
+    </message>
+    <message>
+        <source>Import and label block</source>
+        <translation>Bloque de importación y etiquetas</translation>
+    </message>
+    <message>
+        <source>Dam barn name</source>
+        <translation>Nombre de establo de la madre</translation>
+    </message>
+    <message>
+        <source>Sire short name</source>
+        <translation>Nombre corto del semental</translation>
+    </message>
+    <message>
+        <source>Number of tags</source>
+        <translation>Número de etiquetas</translation>
+    </message>
+    <message>
+        <source>Custom text A</source>
+        <translation>Texto personalizado A</translation>
+    </message>
+    <message>
+        <source>Custom text B or prefix</source>
+        <translation>Texto personalizado B o prefijo</translation>
+    </message>
+    <message>
+        <source>Country code</source>
+        <translation>Código de país</translation>
+    </message>
+    <message>
+        <source>Association member number</source>
+        <translation>Número de socio de la asociación</translation>
+    </message>
+    <message>
+        <source>DHIA code</source>
+        <translation>Código DHIA</translation>
+    </message>
+    <message>
+        <source>Farm prefix</source>
+        <translation>Prefijo de granja</translation>
+    </message>
+    <message>
+        <source>Polled</source>
+        <translation>Sin cuernos</translation>
+    </message>
+    <message>
+        <source>Tests requested</source>
+        <translation>Pruebas solicitadas</translation>
+    </message>
+    <message>
+        <source>Genomic test</source>
+        <translation>Prueba genómica</translation>
+    </message>
+    <message>
+        <source>ET flag</source>
+        <translation>Indicador de TE</translation>
+    </message>
+    <message>
+        <source>Aspiration date</source>
+        <translation>Fecha de aspiración</translation>
+    </message>
+    <message>
+        <source>Multi-sire flush</source>
+        <translation>Lavado de varios sementales</translation>
+    </message>
+    <message>
+        <source>Multi-donor flush</source>
+        <translation>Lavado de varias donantes</translation>
+    </message>
+    <message>
+        <source>National ID or RFID</source>
+        <translation>ID nacional o RFID</translation>
+    </message>
+    <message>
+        <source>Sire country</source>
+        <translation>País del semental</translation>
+    </message>
+    <message>
+        <source>Dam country</source>
+        <translation>País de la madre</translation>
+    </message>
+    <message>
+        <source>Dam ID</source>
+        <translation>ID de la madre</translation>
+    </message>
+    <message>
+        <source>Registration type</source>
+        <translation>Tipo de registro</translation>
     </message>
 </context>
 <context>
@@ -2277,6 +2553,10 @@
     <message>
         <source>&amp;Cancel</source>
         <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>... and %1 more error(s) (see the activity log).</source>
+        <translation>... y %1 error(es) más (vea el registro de actividades).</translation>
     </message>
 </context>
 <context>

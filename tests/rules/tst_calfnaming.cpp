@@ -529,6 +529,8 @@ void TestCalfNaming::missingNameListGivesAnEmptyPart()
 {
     TempProgramFolder folder(false); // CorvantaFiles/ without the lists
     InitProgramPaths();
+    DialogSeam::setEnabled(true);
+    DialogSeam::clear();
     QVERIFY(ReadRandomNames(FemaleNamesFile).isEmpty());
     QCOMPARE(GetRandomFemaleName(), QString());
     QVERIFY(WriteFile(folder.file("CorvantaFiles/" + MaleNamesFile), "\n\n"));
@@ -540,6 +542,14 @@ void TestCalfNaming::missingNameListGivesAnEmptyPart()
     QVERIFY(VRanNam2.isEmpty());
     QCOMPARE(GetCalfAutoNamePart(5, 1), QString());
     QVERIFY(MissMale);
+
+    // Each empty list is told once, however many calves draw from it.
+    const QList<DialogSeam::Shown> shown = DialogSeam::shown();
+    QCOMPARE(shown.size(), 2);
+    QVERIFY(shown[0].text.contains(FemaleNamesFile));
+    QVERIFY(shown[1].text.contains(MaleNamesFile));
+    QVERIFY(shown[1].text.contains("missing or empty"));
+    DialogSeam::setEnabled(false);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -194,7 +194,9 @@ private Q_SLOTS:
             "date ",
             O);
         // Levels no rule gives: no message; a non-zero one still paints the field orange.
-        row("barn 1 never given", F::BarnName, 1, Unknown, false, "", O);
+        row("barn 1: a comma", F::BarnName, 1, Unknown, false,
+            "INCOMPLETE: The Barn Name CANNOT contain commas or line breaks.", O);
+        row("barn 3 never given", F::BarnName, 3, Unknown, false, "", O);
         row("name 9 never given", F::CalfName, 9, Unknown, false, "", O);
         row("prev sire 3 never given", F::PreviousSire, 3, Unknown, false, "", O);
     }

@@ -1,0 +1,730 @@
+#include "ApplicationRating.h"
+
+#include "accounts/Accounts.h"
+#include "accounts/Sires.h"
+#include "core/TarvoDataModule.h"
+#include "core/TarvoLog.h"
+#include "core/TarvoMessages.h"
+#include "rules/AccountState.h"
+#include "rules/ApplicationRules.h"
+#include "rules/ApplicationState.h"
+#include "rules/CalfNaming.h"
+#include "rules/Identifiers.h"
+#include "tags/TagAssignment.h"
+#include "tags/TagOrdering.h"
+#include "tags/TagTypes.h"
+
+#include <QCoreApplication>
+#include <QSqlQuery>
+#include <QVariant>
+
+// ---------------------------------------------------------------------------------------
+// The cache of a batch
+// ---------------------------------------------------------------------------------------
+
+struct TRatingCache::TSire {
+    QString Key, Label;
+    QString StuCod, BreCod, SirCod, RegStr, SirCty, LonNam, ShoNam, UseNam, CodStr;
+    bool SirFound = false;
+};
+
+struct TRatingCache::TTagType {
+    QString Descripn, CustTxt1, CustTxt2;
+    int TagCount = -1, TagFront = -1, TagColor = -1, TagSizer = -1, TagBacks = -1;
+    int Lbl1lin1 = -1, Lbl1lin2 = -1, Lbl2lin1 = -1, Lbl2lin2 = -1;
+    bool PrefixOK = false;
+};
+
+namespace {
+TRatingCache *activeCache = nullptr;
+
+TRatingCache::TSire TakeResolvedSire(const QString &Key, const QString &Label)
+{
+    return {Key, Label, StuCod, BreCod, SirCod, RegStr, SirCty, LonNam, ShoNam, UseNam, CodStr, SirFound};
+}
+
+void PutResolvedSire(const TRatingCache::TSire &S)
+{
+    StuCod = S.StuCod;
+    BreCod = S.BreCod;
+    SirCod = S.SirCod;
+    RegStr = S.RegStr;
+    SirCty = S.SirCty;
+    LonNam = S.LonNam;
+    ShoNam = S.ShoNam;
+    UseNam = S.UseNam;
+    CodStr = S.CodStr;
+    SirFound = S.SirFound;
+}
+
+bool CountAnyTagTypes(QSqlError *Error)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("Select Count(*) From TAG_TYPES"))) {
+        *Error = q.lastError();
+        return false;
+    }
+    return q.next() && q.value(0).toInt() > 0;
+}
+
+QString PendingDamKey(const QString &AccNmbr, qint64 MngmtId)
+{
+    return PadAccNmbr(AccNmbr) + u'/' + QString::number(MngmtId);
+}
+} // namespace
+
+TRatingCache::TRatingCache() : m_outer(activeCache)
+{
+    activeCache = this;
+}
+
+TRatingCache::~TRatingCache()
+{
+    Invalidate();
+    activeCache = m_outer;
+}
+
+TRatingCache *TRatingCache::Active()
+{
+    return activeCache;
+}
+
+void TRatingCache::Invalidate()
+{
+    qDeleteAll(m_sires);
+    m_sires.clear();
+    m_partial.clear();
+    qDeleteAll(m_tagTypes);
+    m_tagTypes.clear();
+    m_pendingDams.clear();
+    m_pendingRead = false;
+    m_anyTagTypes = -1;
+}
+
+const TRatingCache::TSire &TRatingCache::ResolveSire(const QString &Code)
+{
+    auto it = m_sires.constFind(Code);
+    if (it == m_sires.constEnd()) {
+        QString label;
+        const QString key = LoadASire(Code, &label);
+        it = m_sires.insert(Code, new TSire(TakeResolvedSire(key, label)));
+    }
+    return **it;
+}
+
+bool TRatingCache::SireIsPartial(const QString &Key)
+{
+    auto it = m_partial.constFind(Key);
+    if (it == m_partial.constEnd())
+        it = m_partial.insert(Key, HasMultipleSireOrSireWithPartialId(Key));
+    return *it;
+}
+
+bool TRatingCache::IsPendingDam(const QString &AccNmbr, qint64 MngmtId, QSqlError *Error)
+{
+    if (!m_pendingRead) {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("Select FACCNMBR, FMNGMTID From PENDING_DAMS Where FDAMSUBM = 'N'"))) {
+            if (Error)
+                *Error = q.lastError();
+            return false;
+        }
+        while (q.next())
+            m_pendingDams.insert(PendingDamKey(q.value(0).toString(), q.value(1).toLongLong()));
+        m_pendingRead = true;
+    }
+    return m_pendingDams.contains(PendingDamKey(AccNmbr, MngmtId));
+}
+
+bool TRatingCache::AnyTagTypes(QSqlError *Error)
+{
+    if (m_anyTagTypes < 0) {
+        QSqlError error;
+        const bool any = CountAnyTagTypes(&error);
+        if (error.type() != QSqlError::NoError) {
+            if (Error)
+                *Error = error;
+            return false;
+        }
+        m_anyTagTypes = any ? 1 : 0;
+    }
+    return m_anyTagTypes == 1;
+}
+
+const TRatingCache::TTagType &TRatingCache::TagType(const QString &TypNmbr)
+{
+    auto it = m_tagTypes.constFind(TypNmbr);
+    if (it == m_tagTypes.constEnd()) {
+        LoadTagTypesValues(TypNmbr);
+        it = m_tagTypes.insert(TypNmbr, new TTagType{Descripn, CustTxt1, CustTxt2, TagCount, TagFront,
+                                                     TagColor, TagSizer, TagBacks, Lbl1lin1, Lbl1lin2,
+                                                     Lbl2lin1, Lbl2lin2, PrefixOK});
+    }
+    return **it;
+}
+
+// ---------------------------------------------------------------------------------------
+// Questions asked through the cache when a batch runs
+// ---------------------------------------------------------------------------------------
+
+namespace {
+
+// LoadASire, from memory in a batch: the key, the label and the resolved-sire values.
+QString ResolveSire(const QString &Code, QString *Label)
+{
+    if (TRatingCache *cache = TRatingCache::Active()) {
+        const TRatingCache::TSire &s = cache->ResolveSire(Code);
+        PutResolvedSire(s);
+        if (Label)
+            *Label = s.Label;
+        return s.Key;
+    }
+    return LoadASire(Code, Label);
+}
+
+bool SireIsPartial(const QString &Key)
+{
+    if (TRatingCache *cache = TRatingCache::Active())
+        return cache->SireIsPartial(Key);
+    return HasMultipleSireOrSireWithPartialId(Key);
+}
+
+TSireResolution ResolvedSire(const QString &Code, QString *Label)
+{
+    const QString key = ResolveSire(Code, Label);
+    return {key, SirFound, ShoNam.trimmed(), CodStr.trimmed()};
+}
+
+// The sire's user name, else its short name (the "Sire Short" part of a calf name).
+QString SireNameOf(const QString &Code)
+{
+    ResolveSire(Code, nullptr);
+    return (UseNam.trimmed().isEmpty() ? ShoNam : UseNam).trimmed();
+}
+
+void LoadTagType(const QString &TypNmbr)
+{
+    TRatingCache *cache = TRatingCache::Active();
+    if (!cache) {
+        LoadTagTypesValues(TypNmbr);
+        return;
+    }
+    const TRatingCache::TTagType &t = cache->TagType(TypNmbr);
+    Descripn = t.Descripn;
+    CustTxt1 = t.CustTxt1;
+    CustTxt2 = t.CustTxt2;
+    TagCount = t.TagCount;
+    TagFront = t.TagFront;
+    TagColor = t.TagColor;
+    TagSizer = t.TagSizer;
+    TagBacks = t.TagBacks;
+    Lbl1lin1 = t.Lbl1lin1;
+    Lbl1lin2 = t.Lbl1lin2;
+    Lbl2lin1 = t.Lbl2lin1;
+    Lbl2lin2 = t.Lbl2lin2;
+    PrefixOK = t.PrefixOK;
+}
+
+// TagDataComplete with the sire resolved as the rules resolve it, and TAG_TYPES counted once
+// per batch.
+bool TagDataCompleteNow()
+{
+    TTagDataSources sources;
+    sources.AnyTagTypes = [] {
+        QSqlError error;
+        TRatingCache *cache = TRatingCache::Active();
+        const bool any = cache ? cache->AnyTagTypes(&error) : CountAnyTagTypes(&error);
+        if (error.type() != QSqlError::NoError)
+            ReportDbError(nullptr,
+                          QStringLiteral("Errors trying to Open TAG TYPES TABLE for Counting Records."),
+                          error);
+        return any;
+    };
+    sources.Sire = [](const QString &id) {
+        const TSireResolution r = ResolvedSire(id, nullptr);
+        return TTagSire{r.Key, r.ShortName, r.Naab};
+    };
+    return TagDataComplete(TAccNmbr, TSireReg, sources);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reading a row
+// ---------------------------------------------------------------------------------------
+
+QString Text(const QSqlRecord &Row, const char *Column)
+{
+    return Row.value(QLatin1StringView(Column)).toString().trimmed();
+}
+
+bool Flag(const QSqlRecord &Row, const char *Column)
+{
+    return Text(Row, Column) == u"Y";
+}
+
+int Int(const QSqlRecord &Row, const char *Column, int Empty = 0)
+{
+    const QVariant v = Row.value(QLatin1StringView(Column));
+    return v.isNull() ? Empty : v.toInt();
+}
+
+QDate Date(const QSqlRecord &Row, const char *Column)
+{
+    const QVariant v = Row.value(QLatin1StringView(Column));
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+QString Stamp()
+{
+    return LogTimestamp();
+}
+
+QString YesNo(bool B)
+{
+    return B ? QStringLiteral("TRUE") : QStringLiteral("FALSE");
+}
+
+} // namespace
+
+// ---------------------------------------------------------------------------------------
+// One application
+// ---------------------------------------------------------------------------------------
+
+void ResetAppFields()
+{
+    TarvoLogWriteLn(QStringLiteral("    ****  Enter ResetAppFields at: ") + Stamp());
+    VAttType = QStringLiteral("N");
+    VCounCod = VDamCtry = VRecCtry = QStringLiteral("USA");
+    VCalfSex = QStringLiteral("F");
+    VDamBree = QStringLiteral("HO");
+    VImpStrg = QStringLiteral("20");
+    VRegSets = VAccSets = VNamSets = true;
+    VOpptSex = VETFrozn = VETMultiSireFlush = VETMultiDonorFlush = VActRush = VAppRqCr = false;
+    VLeftEar = VRighEar = VOvPTags = VAPolled = VAccHist = false;
+    VReqGent = VReqtCVM = VReqBLAD = VReqCoCo = VReqBY = VReqHP = VDatIsOK = false;
+    VRegType = 1;
+    VNumCalv = 1;
+    VPedReqt = 2;
+    VDatBirt = QDate::currentDate();
+    VBreeTyp = 0;
+    VAETType = -1;
+    VIDOptio = 4;
+    VLeftTat = VRighTat = VLeftFrz = VRighFrz = -1;
+    VGenTest = 0;
+    VAppIsOK = 0;
+    VCalfCol = 0;
+    VSerDate = VPrevDat = VRecDate = VTranDat = VAspDate = QDate();
+    VDatSubm = QDateTime();
+    TarvoLogWriteLn(QStringLiteral("   VAppAccp = ") + QString::number(VAppAccp) +
+                    QStringLiteral("   VAppIsOK = ") + QString::number(VAppIsOK));
+    TarvoLogWriteLn(QStringLiteral("        Exit ResetAppFields at: ") + Stamp() + QStringLiteral("  ****"));
+}
+
+void LoadFromFields(const QSqlRecord &Row)
+{
+    TarvoLogWriteLn(QStringLiteral("    ****  Enter LoadFromFields at: ") + Stamp());
+    TarvoLogWriteLn(QStringLiteral("                before   VMngmtId : ") + VMngmtId);
+    VMngmtId = Text(Row, "FMNGMTID");
+    VAccNmbr = Text(Row, "FACCNMBR");
+    VBarName = Text(Row, "FBARNAME");
+    VUSDACod = Text(Row, "FUSDACOD");
+    VAmIDCod = Text(Row, "FAMIDCOD");
+    VCounCod = Text(Row, "FCOUNCOD");
+    VCalfSex = Text(Row, "FCALFSEX");
+    VSireReg = Text(Row, "FSIREREG");
+    VAcDamID = Text(Row, "FACDAMID");
+    VDamCtry = Text(Row, "FDAMCTRY");
+    VDamBarn = Text(Row, "FDAMBARN");
+    VDamBree = Text(Row, "FDAMBREE");
+    VPrevSir = Text(Row, "FPREVSIR");
+    VRecipID = Text(Row, "FRECIPID");
+    VRecCtry = Text(Row, "FRECCTRY");
+    VTypNmbr = Text(Row, "FTYPNMBR");
+    VCalfNam = Text(Row, "FCALFNAM");
+    VCalfExt = Text(Row, "FCALFEXT");
+    VRanNam1 = Text(Row, "FRANNAM1");
+    VRanNam2 = Text(Row, "FRANNAM2");
+    VRanNam3 = Text(Row, "FRANNAM3");
+    VImpStrg = Text(Row, "FIMPSTRG");
+    VRFIDAIN = Text(Row, "FRFIDAIN");
+    VAttType = Text(Row, "FATTTYPE");
+
+    VRegSets = Flag(Row, "FREGSETS");
+    VOpptSex = Flag(Row, "FOPPTSEX");
+    VETFrozn = Flag(Row, "FETFROZN");
+    VETMultiSireFlush = Flag(Row, "FMLTSRFL");
+    VETMultiDonorFlush = Flag(Row, "FMLTDNFL");
+    VAppRqCr = Flag(Row, "FREQCERT");
+    VAccSets = Flag(Row, "FACCSETS");
+    VLeftEar = Flag(Row, "FLEFTEAR");
+    VRighEar = Flag(Row, "FRIGHEAR");
+    VNamSets = Flag(Row, "FNAMSETS");
+    VOvPTags = Flag(Row, "FOVPTAGS");
+    VAPolled = Flag(Row, "FAPOLLED");
+    VAccHist = Flag(Row, "FACCHIST");
+    VReqGent = Flag(Row, "FREQGENT");
+    VReqtCVM = Flag(Row, "FREQTCVM");
+    VReqBLAD = Flag(Row, "FREQBLAD");
+    VReqCoCo = Flag(Row, "FREQCOCO");
+    VReqBY = Flag(Row, "FREQBY");
+    VReqHP = Flag(Row, "FREQHP");
+    VDatIsOK = Flag(Row, "FDATISOK");
+    VActRush = false;
+
+    VAppIsOK = Int(Row, "FAPPISOK");
+    VRegType = Int(Row, "FREGTYPE");
+    VCalfCol = Int(Row, "FCALFCOL");
+    VNumCalv = Int(Row, "FNUMCALV");
+    VPedReqt = Int(Row, "FPEDREQT");
+    VBreeTyp = Int(Row, "FBREETYP");
+    VAETType = Int(Row, "FAETTYPE", -1);
+    VIDOptio = Int(Row, "FIDOPTIO");
+    VLeftTat = Int(Row, "FLEFTTAT", -1);
+    VRighTat = Int(Row, "FRIGHTAT", -1);
+    VLeftFrz = Int(Row, "FLEFTFRZ", -1);
+    VRighFrz = Int(Row, "FRIGHFRZ", -1);
+    VGenTest = Int(Row, "FGENTEST");
+
+    VDatBirt = Date(Row, "FDATBIRT");
+    VSerDate = Date(Row, "FSERDATE");
+    VPrevDat = Date(Row, "FPREVDAT");
+    VRecDate = Date(Row, "FRECDATE");
+    VTranDat = Date(Row, "FTRANDAT");
+    VAspDate = Date(Row, "FASPRDAT");
+    const QVariant submitted = Row.value(QStringLiteral("FDATSUBM"));
+    VDatSubm = submitted.isNull() ? QDateTime() : submitted.toDateTime();
+    TarvoLogWriteLn(QStringLiteral("            after   VMngmtId : ") + VMngmtId);
+    TarvoLogWriteLn(QStringLiteral("            Exit LoadFromFields at: ") + Stamp() +
+                    QStringLiteral("  ****"));
+}
+
+void LoadUpdateValidationVars(const QSqlRecord &Row)
+{
+    MissMgID = MissBarn = MissSire = MissMale = MissFeml = MissDmBr = false;
+    NatCod = 0;
+    TNatCode.clear();
+
+    Lbl1lin1 = Int(Row, "FLB1LIN1");
+    Lbl1lin2 = Int(Row, "FLB1LIN2");
+    Lbl2lin1 = Int(Row, "FLB2LIN1");
+    Lbl2lin2 = Int(Row, "FLB2LIN2");
+
+    TCalfNam = Text(Row, "FCALFNAM");
+    TCalfExt = Text(Row, "FCALFEXT");
+    VRanNam1 = Text(Row, "FRANNAM1");
+    VRanNam2 = Text(Row, "FRANNAM2");
+    VRanNam3 = Text(Row, "FRANNAM3");
+    TMngmtId = Text(Row, "FMNGMTID");
+    TAccNmbr = Text(Row, "FACCNMBR");
+    TCalfSex = Text(Row, "FCALFSEX");
+    TAcDamID = Text(Row, "FACDAMID");
+    TSireReg = Text(Row, "FSIREREG");
+    TDamBarn = Text(Row, "FDAMBARN");
+    TDamCtry = Text(Row, "FDAMCTRY");
+    TCounCod = Text(Row, "FCOUNCOD");
+    TUSDACod = Text(Row, "FUSDACOD");
+    TPrevSir = Text(Row, "FPREVSIR");
+    TRecipID = Text(Row, "FRECIPID");
+    TBarName = Row.value(QStringLiteral("FBARNAME")).toString();
+    TNamSets = Flag(Row, "FNAMSETS");
+    TAccSets = Flag(Row, "FACCSETS");
+    TRegSets = Flag(Row, "FREGSETS");
+    TDatIsOK = Flag(Row, "FDATISOK");
+    TETFrozn = Flag(Row, "FETFROZN");
+    TOvPTags = Flag(Row, "FOVPTAGS");
+    TETMultiSireFlush = Flag(Row, "FMLTSRFL");
+    TETMultiDonorFlush = Flag(Row, "FMLTDNFL");
+    TIDOptio = Int(Row, "FIDOPTIO");
+    TRegType = Int(Row, "FREGTYPE");
+    TNumCalv = Int(Row, "FNUMCALV");
+    TBreeTyp = Int(Row, "FBREETYP");
+    TDatBirt = Date(Row, "FDATBIRT");
+    TSerDate = Date(Row, "FSERDATE");
+    TPrevDat = Date(Row, "FPREVDAT");
+    TRecDate = Date(Row, "FRECDATE");
+    TTranDat = Date(Row, "FTRANDAT");
+    TAspDate = Date(Row, "FASPRDAT");
+
+    // IDs stay text (a 15-digit RFID may begin with a zero); the number is what NatCod holds.
+    const QString national = Text(Row, "FAMIDCOD");
+    TNatCode = !national.isEmpty() ? national : Text(Row, "FRFIDAIN");
+    if (!TextToInt64(TNatCode, NatCod))
+        NatCod = 0;
+
+    if (!TAccSets)
+        TTypNmbr = IsTagIDOption(TIDOptio) ? Text(Row, "FTYPNMBR") : QString();
+    else if (TagAssPr != 2 && TagAssPr != 3)
+        TTypNmbr = ATagType.trimmed();
+    else
+        TTypNmbr = AssignTagType(TRegType, TMngmtId, TCalfSex, TAcDamID, TSireReg);
+
+    // Named by the account. A hand-typed name is never replaced by the prefix alone: by hand,
+    // only an empty name takes the prefix (a name that begins with it stays as it is).
+    if (TNamSets && (NameOptn == 1 || !NamePref.isEmpty()) && (NameOptn != 0 || TCalfNam.isEmpty())) {
+        const auto saved = SireNameForCalfName;
+        SireNameForCalfName = &SireNameOf;
+        TCalfNam = GetCalfAutoName();
+        SireNameForCalfName = saved;
+    }
+    TFullNam = TCalfNam + TCalfExt;
+}
+
+int SireIDDiagnostic(const QString &Code, QObject *, QString *Label, bool CheckNamingAndTags)
+{
+    const TSireResolution sire = ResolvedSire(Code, Label);
+    TSireRuleValues v;
+    v.CheckNamingAndTags = CheckNamingAndTags;
+    v.NameUsesSireShort = AccountNameUsesPart(3);
+    v.HasTagType = !TTypNmbr.trimmed().isEmpty();
+    v.Items = CurrentLabelItems();
+    const int result =
+        SireResult(Code, sire, v, &SireIsPartial, [](int point, const QString &key, int value) {
+            TarvoLogWriteLn(QStringLiteral("SireNAABOrReg ") + QString::number(point) +
+                            QStringLiteral(" : ") + key + QStringLiteral(" , Result:  ") +
+                            QString::number(value));
+        });
+    FieldResults[7] = result;
+    ErrApp07 = SireLevel(result);
+    return result;
+}
+
+int PrevSireIDDiagnostic(const QString &Code, QObject *, QString *Label, int RegType)
+{
+    const int result = PrevSireResult(Code, TBreeTyp, ErrApp10,
+                                      [Label](const QString &code) { return ResolvedSire(code, Label); });
+    FieldResults[11] = result;
+    ErrApp11 = PrevSireLevel(result, RegType);
+    return result;
+}
+
+int DamIDLevel(const QString &DamID)
+{
+    TAccNmbr = PadAccNmbr(TAccNmbr);
+    QSqlError error;
+    const auto pendingDam = [&error](qint64 mngmt) {
+        if (TRatingCache *cache = TRatingCache::Active())
+            return cache->IsPendingDam(TAccNmbr, mngmt, &error);
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.setForwardOnly(true);
+        q.prepare(
+            QStringLiteral("Select 1 From PENDING_DAMS Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR "
+                           "And FDAMSUBM = 'N'"));
+        q.bindValue(QStringLiteral(":FMNGMTID"), mngmt);
+        q.bindValue(QStringLiteral(":FACCNMBR"), TAccNmbr);
+        if (!q.exec()) {
+            error = q.lastError();
+            return false;
+        }
+        return q.next();
+    };
+    const int result = DamIDResult(DamID, TRegType, TDamCtry, pendingDam);
+    if (error.type() != QSqlError::NoError) {
+        const QString engine = error.text().trimmed();
+        ErrorMessage(nullptr,
+                     QStringLiteral("Errors trying to Open PENDING DAMS TABLE for Testing ID Level.\n") +
+                         engine);
+        TarvoLogError(QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Testing ID Level."),
+                      engine);
+    }
+    FieldResults[8] = result;
+    ErrApp08 = DamIDErrLevel(result, TRegType, DamID);
+    return result;
+}
+
+int ApplicationLevel(const QString &TypNmbr, int TgAssPr, int Index, bool OrderTgs, bool UseAccSets)
+{
+    int result = 0;
+    int check = 0;
+    const auto logged = [&result, &check] {
+        TarvoLogWriteLn(QStringLiteral("ApplicationLevel ") + QString::number(check++) +
+                        QStringLiteral(" : ") + QString::number(result));
+    };
+    TarvoLogWriteLines({QStringLiteral("Entering ApplicationLevel "),
+                        QStringLiteral("ApplicationLevel  ATypNmbr : ") + TypNmbr,
+                        QStringLiteral("ApplicationLevel  ATgAssPr : ") + QString::number(TgAssPr),
+                        QStringLiteral("ApplicationLevel  AIndex : ") + QString::number(Index),
+                        QStringLiteral("ApplicationLevel UseAccSets :  ") + YesNo(UseAccSets),
+                        QStringLiteral("ApplicationLevel OrderTgs :  ") + YesNo(OrderTgs),
+                        QStringLiteral("ApplicationLevel  : ") + QString::number(result)});
+    if (PictNeed)
+        result = 1;
+    logged();
+    if (result == 0) {
+        // A national ID that does not belong to the management ID in the tag series (ErrApp05
+        // 2) would put a wrong tag on the calf: it blocks like a failed rule.
+        const int levels[] = {ErrApp01, ErrApp02, ErrApp03, ErrApp04, ErrApp05, ErrApp06, ErrApp07, ErrApp08,
+                              ErrApp09, ErrApp10, ErrApp11, ErrApp12, ErrApp13, ErrApp14, ErrApp15, ErrApp17};
+        for (int level : levels)
+            if (level != 0 && level != 2)
+                result = 1;
+        if (ErrApp05 == 2)
+            result = 1;
+        logged();
+    }
+    const bool noType = TypNmbr.trimmed().isEmpty();
+    if (result == 0 && UseAccSets) {
+        if (TgAssPr == 1)
+            result = TagDataCompleteNow() ? 0 : 3;
+        else if (TgAssPr == 2 || TgAssPr == 3)
+            result = noType || !TagDataCompleteNow() ? 3 : 0;
+        logged();
+    } else if (result == 0) {
+        if (noType && (IsTagIDOption(Index) || OrderTgs))
+            result = 3;
+        logged();
+    }
+    return result;
+}
+
+bool IsDuplicatedApplication(const QString &MngmtId, const QString &AccNmbr, const QString &, const QString &,
+                             bool, bool *Failed)
+{
+    if (Failed)
+        *Failed = false;
+    qint64 mngmt = 0;
+    if (!TextToInt64(MngmtId.trimmed(), mngmt)) // FMNGMTID holds numbers only
+        return false;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "Select Count(*) From APPLICATIONS Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR "
+        "And FACCHIST = 'N'"));
+    q.bindValue(QStringLiteral(":FMNGMTID"), mngmt);
+    q.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(AccNmbr));
+    if (!q.exec() || !q.next()) {
+        const QString engine = q.lastError().text().trimmed();
+        ErrorMessage(nullptr,
+                     QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking.\n") +
+                         engine);
+        TarvoLogError(QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking. "),
+                      engine);
+        if (Failed)
+            *Failed = true;
+        return true;
+    }
+    return q.value(0).toInt() > 0;
+}
+
+void ValidateVars()
+{
+    ClearErrorLevels();
+    FieldResults.fill(0);
+    PictNeed = false;
+    VSirIsOK = false;
+    IsValidBirthDate(TDatBirt);
+    IsValidBarnName(TBarName, TTypNmbr, TNamSets);
+    FieldResults[4] = IsValidUSDA(TUSDACod);
+    SireIDDiagnostic(TSireReg, nullptr, nullptr, true);
+    DamIDLevel(TAcDamID);
+    IsValidDamBarn(TDamBarn, TTypNmbr, TNamSets);
+    if (TPrevDat.isValid())
+        IsValidPreviousDate(TRegType, TPrevDat, TDatBirt);
+    ServiceDateLevel(TNumCalv, TBreeTyp, TRegType, TDatIsOK, TPrevDat, TSerDate, TDatBirt);
+    PrevSireIDDiagnostic(TPrevSir, nullptr, nullptr, TRegType);
+    IsValidRecoveryDate(TRecDate, TTranDat);
+    IsValidTransferDate(TNumCalv, TRecDate, TDatBirt, TTranDat);
+    IsValidAspirationDate(TAspDate, TRecDate);
+    IsValidRecipID(TRecipID);
+    qint64 mngmt = 0;
+    if (!TextToInt64(TMngmtId, mngmt))
+        mngmt = 0;
+    FieldResults[5] = IsValidNationalID(TAccSets, TIDOptio, mngmt, TNatCode);
+    NameDiagnostic(TFullNam);
+    LoadTagType(TTypNmbr);
+}
+
+// ---------------------------------------------------------------------------------------
+// Batch rating
+// ---------------------------------------------------------------------------------------
+
+QString RatingSelect(const QString &Where)
+{
+    return QStringLiteral("Select A.*, T.FLB1LIN1, T.FLB1LIN2, T.FLB2LIN1, T.FLB2LIN2 From APPLICATIONS A "
+                          "Left Join TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR Where ") +
+           Where;
+}
+
+TRating RateLoadedApplication()
+{
+    ValidateVars();
+    TRating rating;
+    rating.Status = ApplicationLevel(TTypNmbr, TagAssPr, TAccSets ? IDOption : TIDOptio,
+                                     TAccSets ? OvrPrTag : TOvPTags, TAccSets);
+    for (int field = 1; field <= 17; ++field)
+        rating.Levels[size_t(field)] = ErrorLevelOf(field);
+    rating.Results = FieldResults;
+    return rating;
+}
+
+TRating RateStoredApplication(const QSqlRecord &Row)
+{
+    LoadSomeAccountValues(Text(Row, "FACCNMBR"));
+    LoadUpdateValidationVars(Row);
+    return RateLoadedApplication();
+}
+
+TRatingRun
+RatePendingApplications(const QString &AccNmbr,
+                        const std::function<void(const QSqlRecord &Row, const TRating &Rating)> &OnRated)
+{
+    TRatingRun run;
+    TCollectedErrors errors;
+    TRatingCache cache;
+    const QString current = VAccNmbr;
+
+    QSqlQuery rows = DmdTarvoData->newQuery();
+    rows.setForwardOnly(true);
+    QString where = QStringLiteral("A.FACCHIST = 'N'");
+    if (!AccNmbr.trimmed().isEmpty())
+        where += QStringLiteral(" And A.FACCNMBR = :FACCNMBR");
+    rows.prepare(RatingSelect(where) + QStringLiteral(" Order By A.FACCNMBR, A.FMNGMTID"));
+    if (!AccNmbr.trimmed().isEmpty())
+        rows.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
+    if (!rows.exec()) {
+        const QString message = QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Rating (S.Q.).");
+        ReportDbError(nullptr, message, rows.lastError());
+        run.SelectFailed = true;
+        run.Errors = errors.texts();
+        return run;
+    }
+    QSqlQuery update = DmdTarvoData->newQuery();
+    update.prepare(QStringLiteral("Update APPLICATIONS Set FAPPISOK = :FAPPISOK Where FACCNMBR = :FACCNMBR "
+                                  "And FMNGMTID = :FMNGMTID And FACCHIST = 'N'"));
+    QString loaded;
+    bool first = true;
+    while (rows.next()) {
+        const QSqlRecord row = rows.record();
+        const QString account = Text(row, "FACCNMBR");
+        if (first || account != loaded) {
+            LoadSomeAccountValues(account);
+            loaded = account;
+            first = false;
+        }
+        LoadUpdateValidationVars(row);
+        const TRating rating = RateLoadedApplication();
+        update.bindValue(QStringLiteral(":FAPPISOK"), rating.Status);
+        update.bindValue(QStringLiteral(":FACCNMBR"), row.value(QStringLiteral("FACCNMBR")));
+        update.bindValue(QStringLiteral(":FMNGMTID"), row.value(QStringLiteral("FMNGMTID")));
+        if (!update.exec()) {
+            ReportDbError(
+                nullptr,
+                QStringLiteral("Errors trying to Update APPLICATIONS TABLE for Rating Application ") +
+                    Text(row, "FMNGMTID") + QStringLiteral(" (U.Q.)."),
+                update.lastError());
+            ++run.Failed;
+        }
+        ++run.Rated;
+        if (rating.Status >= 0 && rating.Status < int(run.Counts.size()))
+            ++run.Counts[size_t(rating.Status)];
+        if (OnRated)
+            OnRated(row, rating);
+    }
+    DmdTarvoData->hardCommit();
+    if (current.trimmed().isEmpty())
+        ResetAccFields();
+    else
+        LoadSomeAccountValues(current);
+    run.Errors = errors.texts();
+    return run;
+}

@@ -1,0 +1,131 @@
+#pragma once
+// Rating whole applications: loading one stored application into the process-wide values,
+// the rules that ask the sire lists and the pending dams, the overall status, the duplicate
+// check, and the batch path that the command line, the review and the propagation of settings
+// share.
+//
+// Order for a batch re-rating of one stored row: make its account current
+// (LoadSomeAccountValues), LoadUpdateValidationVars, ValidateVars, then ApplicationLevel with
+// the row's values (RateLoadedApplication does the last three). For writing a stored row out:
+// ResetAppFields, then LoadFromFields.
+//
+// While a TRatingCache lives, whatever does not change between applications (the resolved
+// sires, the partial-code answers, the tag types, the pending dams, whether any tag type exists)
+// is read once and answered from memory. Without one, every question goes to the database.
+
+#include <QHash>
+#include <QSet>
+#include <QSqlError>
+#include <QSqlRecord>
+#include <QString>
+#include <array>
+#include <functional>
+
+class QObject;
+
+// ---------------------------------------------------------------------------------------
+// One application
+// ---------------------------------------------------------------------------------------
+
+// The defaults of a new application; the text values are left as they are.
+void ResetAppFields();
+// Copies a row of APPLICATIONS (every column) into the stored values (V…).
+void LoadFromFields(const QSqlRecord &Row);
+// Fills the working copies (T…) and the label items from a row of APPLICATIONS joined with the
+// four label columns of its tag type (FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2), then derives the
+// tag type in force and, for applications named by the account, the calf name.
+void LoadUpdateValidationVars(const QSqlRecord &Row);
+// Runs every field rule on the working copies, in a fixed order. The management ID rule is not
+// run: a stored management ID was checked when it was entered or imported.
+void ValidateVars();
+
+// The service sire rule (ErrApp07). List is unused; Label receives the sire's description.
+int SireIDDiagnostic(const QString &Code, QObject *List, QString *Label, bool CheckNamingAndTags);
+// The previous sire rule (ErrApp11).
+int PrevSireIDDiagnostic(const QString &Code, QObject *List, QString *Label, int RegType);
+// The dam ID rule (ErrApp08); pads TAccNmbr to 8 characters. Text that is not a number is
+// never looked up among the pending dams.
+int DamIDLevel(const QString &DamID);
+
+// The status 0, 1 or 3 from the error levels, PictNeed and the tag data.
+int ApplicationLevel(const QString &TypNmbr, int TgAssPr, int Index, bool OrderTgs, bool UseAccSets);
+
+// A pending application of this account already has this management ID. The pair keys every
+// later update and delete of a pending application, so it is unique whatever the national
+// IDs (AmIDCod, RFIDAIN and SeriesInUse do not widen it). When the database cannot be asked
+// the failure is shown and logged, *Failed is set, and the answer is true: the caller must not
+// save on a question left open.
+bool IsDuplicatedApplication(const QString &MngmtId, const QString &AccNmbr, const QString &AmIDCod,
+                             const QString &RFIDAIN, bool SeriesInUse, bool *Failed = nullptr);
+
+// ---------------------------------------------------------------------------------------
+// Batch rating
+// ---------------------------------------------------------------------------------------
+
+// Answers from memory what does not change between the applications of one batch. One at a
+// time; it ends with its scope.
+class TRatingCache {
+public:
+    TRatingCache();
+    ~TRatingCache();
+    TRatingCache(const TRatingCache &) = delete;
+    TRatingCache &operator=(const TRatingCache &) = delete;
+
+    static TRatingCache *Active();
+
+    // Forget what was read (a sire, tag type or account changed meanwhile).
+    void Invalidate();
+
+    struct TSire; // one resolution, with the resolved-sire values it leaves
+    const TSire &ResolveSire(const QString &Code);
+    bool SireIsPartial(const QString &Key);
+    // False with *Error when the pending dams cannot be read.
+    bool IsPendingDam(const QString &AccNmbr, qint64 MngmtId, QSqlError *Error);
+    bool AnyTagTypes(QSqlError *Error);
+    struct TTagType;
+    const TTagType &TagType(const QString &TypNmbr);
+
+private:
+    QHash<QString, TSire *> m_sires;
+    QHash<QString, bool> m_partial;
+    QHash<QString, TTagType *> m_tagTypes;
+    QSet<QString> m_pendingDams; // account (8 characters) + "/" + management ID
+    bool m_pendingRead = false;
+    int m_anyTagTypes = -1;
+    TRatingCache *m_outer = nullptr;
+};
+
+// The select of stored rows with the label columns of their tag type that
+// LoadUpdateValidationVars reads; Where is appended (e.g. "A.FACCHIST = 'N'").
+QString RatingSelect(const QString &Where);
+
+// What rating one loaded application gave.
+struct TRating {
+    int Status = 0;
+    std::array<int, 18> Levels{};  // ErrApp01..ErrApp17 by number (16 unused)
+    std::array<int, 18> Results{}; // each rule's own result
+};
+// ValidateVars and ApplicationLevel for the row whose working copies are loaded, with the
+// row's own tag type, the account's custom-tag option, ID option, order-tags and settings
+// flags.
+TRating RateLoadedApplication();
+// Makes the row's account current when it is not (LoadSomeAccountValues, with its tag rules
+// and series), then LoadUpdateValidationVars and RateLoadedApplication.
+TRating RateStoredApplication(const QSqlRecord &Row);
+
+// The outcome of a batch.
+struct TRatingRun {
+    int Rated = 0;
+    int Failed = 0;               // rows whose update failed (each logged with "(U.Q.)")
+    bool SelectFailed = false;    // the selection failed ("(S.Q.)"): the run stopped
+    std::array<int, 10> Counts{}; // rated applications by status
+    QStringList Errors;           // what went wrong, in the order it happened
+};
+
+// Rates every pending application of AccNmbr (all accounts when empty), stores each status
+// (FAPPISOK), and commits what was done. OnRated sees each rated row before the next is
+// loaded (the process-wide values describe it). A failed update is logged and the run goes
+// on; a failed selection stops it. Errors are collected rather than shown one box per row.
+TRatingRun RatePendingApplications(
+    const QString &AccNmbr,
+    const std::function<void(const QSqlRecord &Row, const TRating &Rating)> &OnRated = {});
