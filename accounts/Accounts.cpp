@@ -390,6 +390,7 @@ TAccountStatement UpdateAccountStatement(const THerdAccount &Stored, const THerd
 
 void ResetAccFields()
 {
+    HAccNmbr.clear();
     NameOptn = NameOpt1 = NameOpt2 = NameOpt3 = -1;
     HBreeCod = -1;
     IDOption = 0;
@@ -468,6 +469,7 @@ void LoadSomeAccountValues(const QString &Nmbr)
         return;
     }
     AccountToCurrentValues(account);
+    HAccNmbr = Nmbr.trimmed();
     // Both loaders empty their table first, so an account without rules or series never
     // keeps those of the account loaded before it.
     LoadTagAssignments(PadAccNmbr(Nmbr), TagAssPr);

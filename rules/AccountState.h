@@ -13,6 +13,7 @@
 // The current account
 // ---------------------------------------------------------------------------------------
 
+inline QString HAccNmbr;      // FACCNMBR of the loaded account ("" when none is loaded)
 inline int IDOption = 0;      // FIDOPTON: the account's ID option (index into IDOptions)
 inline bool OvrPrTag = false; // FOVPRTAG: order custom tags although the ID option carries none
 inline int TagSerPr = 0;      // FTAGSERS: 0 photos/sketches, 1 national IDs from elsewhere,

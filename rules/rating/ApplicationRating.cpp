@@ -671,7 +671,7 @@ RatePendingApplications(const QString &AccNmbr,
     TRatingRun run;
     TCollectedErrors errors;
     TRatingCache cache;
-    const QString current = VAccNmbr;
+    const QString current = HAccNmbr;
 
     QSqlQuery rows = DmdTarvoData->newQuery();
     rows.setForwardOnly(true);
@@ -721,7 +721,8 @@ RatePendingApplications(const QString &AccNmbr,
             OnRated(row, rating);
     }
     DmdTarvoData->hardCommit();
-    if (current.trimmed().isEmpty())
+    // The account the user works with is current again.
+    if (current.isEmpty())
         ResetAccFields();
     else
         LoadSomeAccountValues(current);
