@@ -1,4 +1,6 @@
 #include "AccountProfileForm.h"
+
+#include "rules/SettingsPropagation.h"
 #include "ui_AccountProfileForm.h"
 
 #include "DeleteAccountForm.h"
@@ -182,6 +184,7 @@ TFrmAccountProfile::~TFrmAccountProfile() = default;
 void TFrmAccountProfile::FormCreate()
 {
     TarvoLogAccessOpen(QStringLiteral("ACCOUNT PROFILE ACCESS"), QStringLiteral("Account Profile"));
+    UpdateIt = false;
     m_stored = THerdAccount::NewProfile();
     FillLists();
     RetranslateTexts();
@@ -909,6 +912,32 @@ bool TFrmAccountProfile::LeaveProfile()
     return InsertOrReplace();
 }
 
+void TFrmAccountProfile::PropagateChanges(const THerdAccount &Was, const THerdAccount &Now)
+{
+    const bool series = Was.TagSers != Now.TagSers;
+    const bool tags = Was.TypNmbr != Now.TypNmbr || Was.TagAssn != Now.TagAssn;
+    const bool registry = Was.RegType != Now.RegType || Was.PedRqst != Now.PedRqst;
+    const bool identification =
+        Was.IDOption != Now.IDOption || Was.TatLEar != Now.TatLEar || Was.TatREar != Now.TatREar ||
+        Was.FrzLSid != Now.FrzLSid || Was.FrzRSid != Now.FrzRSid || Was.TagLEar != Now.TagLEar ||
+        Was.TagREar != Now.TagREar || Was.ReqCert != Now.ReqCert || Was.OvPrTag != Now.OvPrTag;
+    const bool naming =
+        Was.Prefix != Now.Prefix || Was.NameOpt != Now.NameOpt || Was.NameParts != Now.NameParts;
+    const QString acc = Now.AccNmbr;
+    if (series && SettingsPropagation.TagSeriesSaved)
+        SettingsPropagation.TagSeriesSaved(acc);
+    if (tags && SettingsPropagation.TagAssignmentsSaved)
+        SettingsPropagation.TagAssignmentsSaved(acc);
+    if (registry && SettingsPropagation.RegistrySettingsSaved)
+        SettingsPropagation.RegistrySettingsSaved(acc);
+    if (identification && SettingsPropagation.AccSettingsSaved)
+        SettingsPropagation.AccSettingsSaved(acc);
+    // Names follow when the screen closes (every pending application is renamed then).
+    if (series || tags || registry || identification || naming)
+        UpdateIt = true;
+    NoLoad = !UpdateIt;
+}
+
 bool TFrmAccountProfile::InsertOrReplace()
 {
     if (!Savable() || !DmdTarvoData)
@@ -954,6 +983,8 @@ bool TFrmAccountProfile::InsertOrReplace()
         return false;
     }
     TarvoLogWriteLines({QStringLiteral("Herd Account Table was modified as follows:"), statement.LogText()});
+    if (!wasNew)
+        PropagateChanges(m_stored, now);
     m_stored = now;
     m_newRecord = false;
     ++m_filling;
@@ -1011,6 +1042,10 @@ void TFrmAccountProfile::closeEvent(QCloseEvent *event)
         m_closed = true;
         PTagType = ui->cbxTagType->currentIndex() >= 0 ? ui->cbxTagType->currentText() : QString();
         PActNmbr = m_newRecord ? m_lastKey : ShownAccNmbr();
+        // Every pending application of every profile is renamed, re-tagged and re-rated.
+        if (UpdateIt && SettingsPropagation.HerdOrSiresChanged)
+            SettingsPropagation.HerdOrSiresChanged(PActNmbr);
+        UpdateIt = false;
         TarvoLogAccessClose(QStringLiteral("Account Profile"));
     }
     event->accept();

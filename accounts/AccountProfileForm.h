@@ -109,6 +109,8 @@ private:
     // cannot be saved, says why and offers to go back. False when the screen stays on it.
     bool LeaveProfile();
     bool InsertOrReplace();
+    // Brings the profile's pending applications up to date with a saved change.
+    void PropagateChanges(const THerdAccount &Was, const THerdAccount &Now);
     void PrepareTagContext();
 
     std::unique_ptr<Ui::TFrmAccountProfile> ui;

@@ -1,4 +1,7 @@
 #include "NewServiceSireForm.h"
+
+#include "Accounts.h"
+#include "rules/SettingsPropagation.h"
 #include "ui_NewServiceSireForm.h"
 
 #include "Sires.h"
@@ -226,8 +229,12 @@ void TFrmNewSire::FormClose()
     if (m_closed || !m_shown)
         return;
     m_closed = true;
-    // Pending applications pick up a saved sire when they are next rated; re-rating them all
-    // at this point comes with the propagation of sire changes.
+    // A saved sire may change names and statuses of pending applications of any profile.
+    if (UpdateIt && SettingsPropagation.HerdOrSiresChanged) {
+        ShowUpdating(true);
+        SettingsPropagation.HerdOrSiresChanged(PActNmbr);
+        ShowUpdating(false);
+    }
     UpdateIt = false;
     const QString naab = ScreenNaab();
     const QString reg = ScreenReg();

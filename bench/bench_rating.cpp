@@ -8,7 +8,9 @@
 // - Baseline/N: selecting the same N rows (every column and the tag type's label columns) and
 //   updating FAPPISOK of each with a prepared statement, no rules;
 // - Rate/N: RatePendingApplications over the same rows (N = 10,000: the first account;
-//   50,000: every account).
+//   50,000: every account);
+// - Propagate/50000: UpdateAppsFromHerdOrSires, the re-naming, re-tagging and re-rating of every
+//   pending application after a sire or a profile's naming changed.
 //
 // The ratio of each rating to its baseline is printed at the end.
 //
@@ -21,6 +23,7 @@
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
 #include "rules/rating/ApplicationRating.h"
+#include "rules/rating/Propagation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -245,6 +248,20 @@ void Rate(benchmark::State &state)
 }
 BENCHMARK(Rate)->Arg(FirstCount)->Arg(FirstCount + SecondCount)->Unit(benchmark::kMillisecond)->Iterations(2);
 
+void Propagate(benchmark::State &state)
+{
+    const int rows = int(state.range(0));
+    for (auto _ : state) {
+        const TRatingRun run = UpdateAppsFromHerdOrSires(QString());
+        if (run.Rated != rows || run.Failed || run.SelectFailed || !run.Errors.isEmpty()) {
+            state.SkipWithError("propagation failed");
+            return;
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+BENCHMARK(Propagate)->Arg(FirstCount + SecondCount)->Unit(benchmark::kMillisecond)->Iterations(2);
+
 // Prints the usual table, then each rating as a ratio to its baseline.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
@@ -268,6 +285,10 @@ public:
                 continue;
             std::printf("  %6d applications: baseline %8.1f ms, rating %8.1f ms, %5.2fx\n", rows,
                         base->second * 1e3, rate->second * 1e3, rate->second / base->second);
+            const auto propagate = m_times.find("Propagate" + suffix);
+            if (propagate != m_times.end())
+                std::printf("  %6d applications: baseline %8.1f ms, propagation %8.1f ms, %5.2fx\n", rows,
+                            base->second * 1e3, propagate->second * 1e3, propagate->second / base->second);
         }
     }
 

@@ -148,10 +148,10 @@ void TCollectedErrors::add(const QString &msg)
     m_texts.append(msg);
 }
 
-void TCollectedErrors::showOnce(QWidget *parent) const
+void TCollectedErrors::Show(QWidget *parent, const QList<QString> &texts)
 {
     QStringList distinct;
-    for (const QString &t : m_texts)
+    for (const QString &t : texts)
         if (!distinct.contains(t))
             distinct.append(t);
     if (distinct.isEmpty())

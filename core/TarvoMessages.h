@@ -38,7 +38,8 @@ public:
     void add(const QString &msg);
     const QList<QString> &texts() const { return m_texts; }
     // One error box with the distinct texts (at most ten, and how many more), when any.
-    void showOnce(QWidget *parent) const;
+    void showOnce(QWidget *parent) const { Show(parent, m_texts); }
+    static void Show(QWidget *parent, const QList<QString> &texts);
 
 private:
     QList<QString> m_texts;

@@ -1,4 +1,6 @@
 #include "TagAssignmentForm.h"
+
+#include "rules/SettingsPropagation.h"
 #include "ui_TagAssignmentForm.h"
 
 #include "TagKeys.h"
@@ -388,8 +390,12 @@ bool TFrmTagAssignment::InsertOrReplace()
     DmdTarvoData->hardCommit();
     TarvoLogWriteLines(
         {QStringLiteral("Tag Assignment Table was modified as follows:"), SqlTextWithValues(sql, values)});
-    // Re-rating the pending applications after a change is the tag propagation's work; it is not
-    // called from this screen yet.
+    // The owner's pending applications take the tag types of the changed rules (shared rules
+    // reach each application when it is next rated).
+    if (SettingsPropagation.TagAssignmentsSaved)
+        SettingsPropagation.TagAssignmentsSaved(m_owner);
+    UpdateIt = true;
+    NoLoad = false;
     const QString saved = VAssNmbr;
     VNewRecd = false;
     LoadGroupList(saved);

@@ -1,4 +1,6 @@
 #include "TagSeriesForm.h"
+
+#include "rules/SettingsPropagation.h"
 #include "ui_TagSeriesForm.h"
 
 #include "TagKeys.h"
@@ -398,8 +400,10 @@ bool TFrmTagSeries::InsertOrReplace()
     DmdTarvoData->hardCommit();
     TarvoLogWriteLines(
         {QStringLiteral("Tag Series Table was modified as follows:"), SqlTextWithValues(sql, values)});
-    // Re-rating the pending applications after a change is the tag propagation's work; it is not
-    // called from this screen yet.
+    // The owner's pending applications take their national IDs from the changed series.
+    if (SettingsPropagation.TagSeriesSaved)
+        SettingsPropagation.TagSeriesSaved(m_owner);
+    UpdateIt = true;
     const QString saved = VTagNumr;
     VNewRecd = false;
     ui->cbxStatus->setEnabled(true);

@@ -1,4 +1,6 @@
 #include "TagTypeForm.h"
+
+#include "rules/SettingsPropagation.h"
 #include "ui_TagTypeForm.h"
 
 #include "TagKeys.h"
@@ -853,8 +855,10 @@ bool TFrmTagType::InsertOrReplace()
     VCusTxt2 = s.CusTxt2;
     VNewRecd = false;
     VOldDesc = s.Descrip;
-    // Pending applications of this tag type are re-rated here once the propagation of tag
-    // settings is part of the program.
+    // Every pending application of this tag type is rated again.
+    NoLoad = false;
+    if (SettingsPropagation.TagTypeSaved)
+        SettingsPropagation.TagTypeSaved(s.TypeNum);
     OpenFrontPictures();
     LoadPictures();
     done();

@@ -377,6 +377,36 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>ManualApplications</name>
+    <message>
+        <source>Record %1 Could NOT BE Removed! </source>
+        <translation>¡El Registro %1 NO PUDO SER Borrado! </translation>
+    </message>
+    <message>
+        <source>A calf with the same management ID and Herd Account Profile already exists in the Database</source>
+        <translation>Un becerro con el mismo ID gerencial y Perfil de Cuenta de Ganado ya existe en la Base de Datos</translation>
+    </message>
+    <message>
+        <source>The application is no longer among the pending applications.</source>
+        <translation>La aplicación ya no está entre las aplicaciones pendientes.</translation>
+    </message>
+</context>
+<context>
+    <name>Propagation</name>
+    <message>
+        <source>Please Wait!</source>
+        <translation>¡Por Favor Espere!</translation>
+    </message>
+    <message>
+        <source>TARVO is updating ALL Applications on Profiles...</source>
+        <translation>TARVO está actualizando TODAS las Aplicaciones de los Perfiles...</translation>
+    </message>
+    <message>
+        <source>Applications updated: %1</source>
+        <translation>Aplicaciones actualizadas: %1</translation>
+    </message>
+</context>
+<context>
     <name>RemoteUpdates</name>
     <message>
         <source>The Update Information File could not be downloaded; no updates were checked.</source>
@@ -741,6 +771,125 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>Registration type</source>
         <translation>Tipo de registro</translation>
+    </message>
+</context>
+<context>
+    <name>SubmissionRun</name>
+    <message>
+        <source>The submission was cancelled: no application was marked as submitted.</source>
+        <translation>El envío fue cancelado: ninguna aplicación fue marcada como enviada.</translation>
+    </message>
+    <message>
+        <source>The herd account %1 was not found.</source>
+        <translation>No se encontró la cuenta del hato %1.</translation>
+    </message>
+    <message>
+        <source>There are no applications of account %1 to submit.</source>
+        <translation>No hay aplicaciones de la cuenta %1 para enviar.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be written: %2</source>
+        <translation>No se pudo escribir el archivo %1: %2</translation>
+    </message>
+    <message>
+        <source>The folder %1 could not be created.</source>
+        <translation>No se pudo crear la carpeta %1.</translation>
+    </message>
+    <message>
+        <source>The picture package %1 could not be created: %2</source>
+        <translation>No se pudo crear el paquete de imágenes %1: %2</translation>
+    </message>
+    <message>
+        <source>The submission files could not be copied to %1.</source>
+        <translation>No se pudieron copiar los archivos del envío a %1.</translation>
+    </message>
+    <message>
+        <source>No folder was chosen for the submission files.</source>
+        <translation>No se eligió una carpeta para los archivos del envío.</translation>
+    </message>
+    <message>
+        <source>Billing Account: </source>
+        <translation>Cuenta Facturada: </translation>
+    </message>
+    <message>
+        <source>Pending applications:</source>
+        <translation>Aplicaciones Pendientes:</translation>
+    </message>
+    <message>
+        <source>Total Pending Applications</source>
+        <translation>Total Aplicaciones Pendientes</translation>
+    </message>
+    <message>
+        <source>Completed Registry Applications</source>
+        <translation>Aplicaciones de Registro Completas</translation>
+    </message>
+    <message>
+        <source>Registry Applications with Incomplete Tag Data</source>
+        <translation>Aplicaciones de Registro con Datos de Etiqueta Incompletos</translation>
+    </message>
+    <message>
+        <source>Total Registry Applications</source>
+        <translation>Total Aplicaciones de Registro</translation>
+    </message>
+    <message>
+        <source>Completed Basic ID Applications</source>
+        <translation>Aplicaciones de ID Básica Completas</translation>
+    </message>
+    <message>
+        <source>Basic ID Applications without Sire Information</source>
+        <translation>Aplicaciones de ID Básica sin Información del Semental</translation>
+    </message>
+    <message>
+        <source>Basic ID Applications with Incomplete Tag Data</source>
+        <translation>Aplicaciones de ID Básica con Datos de Etiqueta Incompletos</translation>
+    </message>
+    <message>
+        <source>Total Basic ID Applications</source>
+        <translation>Total Aplicaciones de ID Básica</translation>
+    </message>
+    <message>
+        <source>Completed Cattle ID Applications</source>
+        <translation>Aplicaciones de ID de Ganado Completas</translation>
+    </message>
+    <message>
+        <source>Cattle ID Applications without Sire Information</source>
+        <translation>Aplicaciones de ID de Ganado sin Información del Semental</translation>
+    </message>
+    <message>
+        <source>Cattle ID Applications with Incomplete Tag Data</source>
+        <translation>Aplicaciones de ID de Ganado con Datos de Etiqueta Incompletos</translation>
+    </message>
+    <message>
+        <source>Total Cattle ID Applications</source>
+        <translation>Total Aplicaciones de ID de Ganado</translation>
+    </message>
+    <message>
+        <source>Total Applications to Submit</source>
+        <translation>Total Aplicaciones a Enviar</translation>
+    </message>
+    <message>
+        <source>Applications WITH Sketch/Photos Attached. &lt;==</source>
+        <translation>Aplicaciones CON Esquemas/Fotos Incluidos. &lt;==</translation>
+    </message>
+    <message>
+        <source>Genetic Tests were requested for %1 Applications.</source>
+        <translation>Se solicitaron Pruebas Genéticas para %1 Aplicaciones.</translation>
+    </message>
+    <message>
+        <source>Archived copy from %1 is stored in folder %2</source>
+        <translation>La copia archivada de %1 está guardada en la carpeta %2</translation>
+    </message>
+    <message>
+        <source>%1 and %2</source>
+        <translation>%1 y %2</translation>
+    </message>
+    <message>
+        <source>Archived copies from %1 are stored in folder %2</source>
+        <translation>Las copias archivadas de %1 están guardadas en la carpeta %2</translation>
+    </message>
+    <message>
+        <source>File %1 contains Reg/National IDs for the submitted animals.</source>
+        <translation>El archivo %1 contiene los ID de Registro/Nacionales de los animales enviados.</translation>
     </message>
 </context>
 <context>
@@ -1333,6 +1482,537 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmManualApps</name>
+    <message>
+        <source>Manual Applications</source>
+        <translation>Aplicaciones Manuales</translation>
+    </message>
+    <message>
+        <source>Select Applica&amp;tion:</source>
+        <translation>Seleccionar Aplica&amp;ción:</translation>
+    </message>
+    <message>
+        <source>&amp;New...</source>
+        <translation>&amp;Nuevo...</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Salvar</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>No Records found. Press NEW to create a New Calf Application...</source>
+        <translation>No se encontraron Registros. Presione NUEVO para crear una Nueva Aplicación de Becerro...</translation>
+    </message>
+    <message>
+        <source>Application Basics</source>
+        <translation>Datos Básicos de la Aplicación</translation>
+    </message>
+    <message>
+        <source>Animal ID #:</source>
+        <translation>ID Animal #:</translation>
+    </message>
+    <message>
+        <source>Billing Account:</source>
+        <translation>Cuenta de Facturación:</translation>
+    </message>
+    <message>
+        <source>Select the Herd Account Profile of this application.</source>
+        <translation>Seleccione el Perfil de Cuenta del Ganado de esta aplicación.</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>Animal Barn Name:</source>
+        <translation>Nombre de Establo del Animal:</translation>
+    </message>
+    <message>
+        <source>USDA Eartag:</source>
+        <translation>Etiqueta USDA:</translation>
+    </message>
+    <message>
+        <source>Reg/National ID:</source>
+        <translation>ID Reg/Nacional:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Select the calf&apos;s country.</source>
+        <translation>Seleccione el país del becerro.</translation>
+    </message>
+    <message>
+        <source># Calves Born:</source>
+        <translation># Becerros Nacidos:</translation>
+    </message>
+    <message>
+        <source>Number of calves born.</source>
+        <translation>Número de becerros nacidos.</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Male</source>
+        <translation>Macho</translation>
+    </message>
+    <message>
+        <source>Female</source>
+        <translation>Hembra</translation>
+    </message>
+    <message>
+        <source>Color</source>
+        <translation>Color</translation>
+    </message>
+    <message>
+        <source>Black &amp;&amp; White</source>
+        <translation>Blanco &amp;&amp; Negro</translation>
+    </message>
+    <message>
+        <source>Red &amp;&amp; White</source>
+        <translation>Rojo &amp;&amp; Blanco</translation>
+    </message>
+    <message>
+        <source>At least one male twin calf</source>
+        <translation>Al menos un mellizo macho</translation>
+    </message>
+    <message>
+        <source>Polled </source>
+        <translation>Sin Cuernos </translation>
+    </message>
+    <message>
+        <source>Genomic Test:</source>
+        <translation>Prueba Genómica:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <translation>Ninguna</translation>
+    </message>
+    <message>
+        <source>Check here if NO genomics test is requested.</source>
+        <translation>Marque aquí si NO se pide prueba genómica.</translation>
+    </message>
+    <message>
+        <source>CLARIFIDE</source>
+        <translation>CLARIFIDE</translation>
+    </message>
+    <message>
+        <source>Check here if 9K Genomics Test is requested.</source>
+        <translation>Marque aquí si se pide la Prueba Genómica 9K.</translation>
+    </message>
+    <message>
+        <source>CLARIFIDE Plus</source>
+        <translation>CLARIFIDE Plus</translation>
+    </message>
+    <message>
+        <source>Check here if 77K Genomics Test is requested</source>
+        <translation>Marque aquí si se pide la Prueba Genómica 77K</translation>
+    </message>
+    <message>
+        <source>Testing Requested:</source>
+        <translation>Pruebas Pedidas:</translation>
+    </message>
+    <message>
+        <source>Parentage GT</source>
+        <translation>Parentesco GT</translation>
+    </message>
+    <message>
+        <source>Check here if a Genotype test is requested.</source>
+        <translation>Marque aquí si se pide una prueba de Genotipo.</translation>
+    </message>
+    <message>
+        <source>CVM</source>
+        <translation>CVM</translation>
+    </message>
+    <message>
+        <source>Check here if CVM test is requested.</source>
+        <translation>Marque aquí si se pide la prueba CVM.</translation>
+    </message>
+    <message>
+        <source>BLAD</source>
+        <translation>BLAD</translation>
+    </message>
+    <message>
+        <source>Check here if BLAD Test is Requested.</source>
+        <translation>Marque aquí si se pide la Prueba BLAD.</translation>
+    </message>
+    <message>
+        <source>Coat Color</source>
+        <translation>Color de Pelaje</translation>
+    </message>
+    <message>
+        <source>Check here if COAT COLOR Test is Requested.</source>
+        <translation>Marque aquí si se pide la Prueba de COLOR DE PELAJE.</translation>
+    </message>
+    <message>
+        <source>Brachyspina</source>
+        <translation>Braquispina</translation>
+    </message>
+    <message>
+        <source>Horned/Polled</source>
+        <translation>Con/Sin Cuernos</translation>
+    </message>
+    <message>
+        <source>Calf Name</source>
+        <translation>Nombre del Becerro</translation>
+    </message>
+    <message>
+        <source>Use Profile Naming Settings</source>
+        <translation>Usar Seteos de Nombres del Perfil</translation>
+    </message>
+    <message>
+        <source>&amp;Randomize</source>
+        <translation>&amp;Aleatorio</translation>
+    </message>
+    <message>
+        <source>Draw other random names for the calf name.</source>
+        <translation>Elegir otros nombres aleatorios para el nombre del becerro.</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Calf name extension. Assigned ONLY by the program.</source>
+        <translation>Extensión del nombre del becerro. Asignada SOLO por el programa.</translation>
+    </message>
+    <message>
+        <source>Registry</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Use Profile Registry Settings</source>
+        <translation>Usar Seteos de Registro del Perfil</translation>
+    </message>
+    <message>
+        <source>Registration Type</source>
+        <translation>Tipo de Registro</translation>
+    </message>
+    <message>
+        <source>Basic</source>
+        <translation>Básico</translation>
+    </message>
+    <message>
+        <source>Herdbook</source>
+        <translation>Herdbook</translation>
+    </message>
+    <message>
+        <source>Cattle Identification Database</source>
+        <translation>Base de Datos de Identificación de Ganado</translation>
+    </message>
+    <message>
+        <source>Pedigree request type:</source>
+        <translation>Tipo de pedido de pedigrí:</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>Use Profile Identification Settings</source>
+        <translation>Usar Seteos de Identificación del Perfil</translation>
+    </message>
+    <message>
+        <source>ID Option:</source>
+        <translation>Opción ID:</translation>
+    </message>
+    <message>
+        <source>Tag Type:</source>
+        <translation>Tipo de Etiqueta:</translation>
+    </message>
+    <message>
+        <source>E&amp;dit Tag Types</source>
+        <translation>E&amp;ditar Tipos de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Sire and Dam</source>
+        <translation>Padre y Madre</translation>
+    </message>
+    <message>
+        <source>Sire NAAB/Registration:</source>
+        <translation>NAAB/Registro del Padre:</translation>
+    </message>
+    <message>
+        <source>Search/Add Sires</source>
+        <translation>Buscar/Agregar Sementales</translation>
+    </message>
+    <message>
+        <source>Breeding Type</source>
+        <translation>Tipo de Servicio</translation>
+    </message>
+    <message>
+        <source>AI</source>
+        <translation>IA</translation>
+    </message>
+    <message>
+        <source>NS</source>
+        <translation>MN</translation>
+    </message>
+    <message>
+        <source>ET</source>
+        <translation>TE</translation>
+    </message>
+    <message>
+        <source>IVF</source>
+        <translation>FIV</translation>
+    </message>
+    <message>
+        <source>Service Date:</source>
+        <translation>Fecha de Servicio:</translation>
+    </message>
+    <message>
+        <source>Date IS Correct</source>
+        <translation>Fecha ES Correcta</translation>
+    </message>
+    <message>
+        <source>Previous Service Date:</source>
+        <translation>Fecha de Servicio Previo:</translation>
+    </message>
+    <message>
+        <source>Previous Service Sire:</source>
+        <translation>Semental de Servicio Previo:</translation>
+    </message>
+    <message>
+        <source>Edit Si&amp;res</source>
+        <translation>Editar Se&amp;mentales</translation>
+    </message>
+    <message>
+        <source>Dam ID:</source>
+        <translation>ID Madre:</translation>
+    </message>
+    <message>
+        <source>Dam Barn:</source>
+        <translation>Establo Madre:</translation>
+    </message>
+    <message>
+        <source>Dam country:</source>
+        <translation>País de la madre:</translation>
+    </message>
+    <message>
+        <source>Select dam&apos;s country of birth</source>
+        <translation>Seleccione el país de nacimiento de la madre</translation>
+    </message>
+    <message>
+        <source>Dam Breed:</source>
+        <translation>Raza de la Madre:</translation>
+    </message>
+    <message>
+        <source>Select the Breed for the Dam.</source>
+        <translation>Seleccione la Raza de la Madre.</translation>
+    </message>
+    <message>
+        <source>Transfer Type</source>
+        <translation>Tipo de Transferencia</translation>
+    </message>
+    <message>
+        <source>Embryo Transfer Type:</source>
+        <translation>Tipo de Transferencia de Embrión:</translation>
+    </message>
+    <message>
+        <source>Select the type of embryo transfer performed</source>
+        <translation>Seleccione el tipo de transferencia de embrión realizada</translation>
+    </message>
+    <message>
+        <source>ET Frozen</source>
+        <translation>TE Congelado</translation>
+    </message>
+    <message>
+        <source>Check if embryo was frozen</source>
+        <translation>Marque si el embrión fue congelado</translation>
+    </message>
+    <message>
+        <source>Recovery (freeze) date:</source>
+        <translation>Fecha de recuperación (congelamiento):</translation>
+    </message>
+    <message>
+        <source>multiple sires used</source>
+        <translation>se usaron varios sementales</translation>
+    </message>
+    <message>
+        <source>Transfer date:</source>
+        <translation>Fecha de transferencia:</translation>
+    </message>
+    <message>
+        <source>multiple donors used</source>
+        <translation>se usaron varias donantes</translation>
+    </message>
+    <message>
+        <source>Aspiration date:</source>
+        <translation>Fecha de aspiración:</translation>
+    </message>
+    <message>
+        <source>Recipient Animal:</source>
+        <translation>Animal Receptor:</translation>
+    </message>
+    <message>
+        <source>Recipient Country:</source>
+        <translation>País del Receptor:</translation>
+    </message>
+    <message>
+        <source>Select country of recipient animal</source>
+        <translation>Seleccione el país del animal receptor</translation>
+    </message>
+    <message>
+        <source>Corvanta USA will be contacting you about parentage testing.</source>
+        <translation>Corvanta USA se comunicará con Ud. acerca de la prueba de parentesco.</translation>
+    </message>
+    <message>
+        <source>Identification Options</source>
+        <translation>Opciones de Identificación</translation>
+    </message>
+    <message>
+        <source>Left Ear</source>
+        <translation>Oreja Izquierda</translation>
+    </message>
+    <message>
+        <source>Right Ear</source>
+        <translation>Oreja Derecha</translation>
+    </message>
+    <message>
+        <source>Tattoos:</source>
+        <translation>Tatuajes:</translation>
+    </message>
+    <message>
+        <source>Freezes:</source>
+        <translation>Marcas en Frío:</translation>
+    </message>
+    <message>
+        <source>Order Tags</source>
+        <translation>Pedir Etiquetas</translation>
+    </message>
+    <message>
+        <source>Request Certificate</source>
+        <translation>Pedir Certificado</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>&amp;Editar Perfil</translation>
+    </message>
+    <message>
+        <source>&amp;Identification Options</source>
+        <translation>Opciones de &amp;Identificación</translation>
+    </message>
+    <message>
+        <source>Application &amp;Info</source>
+        <translation>&amp;Información de la Aplicación</translation>
+    </message>
+    <message>
+        <source>&amp;Attach Photos/Sketch</source>
+        <translation>Ad&amp;juntar Fotos/Bosquejo</translation>
+    </message>
+    <message>
+        <source>Summary</source>
+        <translation>Resumen</translation>
+    </message>
+    <message>
+        <source>Date Submitted</source>
+        <translation>Fecha de Envío</translation>
+    </message>
+    <message>
+        <source>Verification:</source>
+        <translation>Verificación:</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+    <message>
+        <source>Invalide date or date format: Please Use &apos;MM/DD/YYYY&apos; as date format</source>
+        <translation>Fecha o formato de fecha inválido: Por favor use &apos;MM/DD/AAAA&apos; como formato de fecha</translation>
+    </message>
+    <message>
+        <source>You are about to leave this Screen... Do you wish to SAVE the changes on this RECORD?</source>
+        <translation>Ud. va a dejar ésta Pantalla... ¿Desea SALVAR los cambios efectuados a éste REGISTRO?</translation>
+    </message>
+    <message>
+        <source>The changes on this RECORD cannot be saved:</source>
+        <translation>Los cambios de éste REGISTRO no pueden salvarse:</translation>
+    </message>
+    <message>
+        <source>Do you wish to leave them unsaved?</source>
+        <translation>¿Desea dejarlos sin salvar?</translation>
+    </message>
+    <message>
+        <source>Are you sure you want to DELETE this Calf Application?</source>
+        <translation>¿Está seguro(a) que quiere BORRAR ésta Aplicación de Becerro?</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>NOTE: This application has already been submitted.</source>
+        <translation>NOTA: Esta aplicación ya ha sido enviada.</translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: </source>
+        <translation>INCOMPLETO: </translation>
+    </message>
+    <message>
+        <source>INCOMPLETE: Tag requires prefix, but your account settings do not have a farm prefix</source>
+        <translation>INCOMPLETO: La etiqueta requiere prefijo, pero los seteos de su cuenta no tienen prefijo de granja</translation>
+    </message>
+    <message>
+        <source>The database could not be asked whether this calf is already entered: the application cannot be saved until it can.</source>
+        <translation>No se pudo consultar la base de datos para saber si este becerro ya fue ingresado: la aplicación no puede salvarse hasta que se pueda.</translation>
+    </message>
+    <message>
+        <source>This option has been discontinued, Please use other ID Option</source>
+        <translation>Esta opción ha sido discontinuada, Por favor use otra Opción ID</translation>
+    </message>
+    <message>
+        <source>No tag selected.</source>
+        <translation>Sin Etiqueta elegida.</translation>
+    </message>
+    <message>
+        <source>(NONE)</source>
+        <translation>(NADA)</translation>
+    </message>
+    <message>
+        <source>End Service Date:</source>
+        <translation>Fecha Serv.Final:</translation>
+    </message>
+    <message>
+        <source>Start Service Date:</source>
+        <translation>Fecha Serv.Inicial:</translation>
+    </message>
+    <message>
+        <source>Insert the Calf&apos;s Date of Birth.</source>
+        <translation>Insertar la fecha de Nacimiento del Becerro.</translation>
+    </message>
+    <message>
+        <source>Insert a Number greater than 0 and less or equal than 999999.</source>
+        <translation>Insertar un Número mayor que 0 y menor o igual a 999999.</translation>
+    </message>
+    <message>
+        <source>Enter Dates between %1 and %2.</source>
+        <translation>Ingresar Fechas entre %1 y %2.</translation>
+    </message>
+    <message>
+        <source>Please enter a valid date</source>
+        <translation>Por favor ingrese una fecha válida</translation>
+    </message>
+</context>
+<context>
     <name>TFrmManyNaabs</name>
     <message>
         <source>Sires with more than one NAAB Code</source>
@@ -1622,6 +2302,189 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>ALL Sires WILL BE Removed from USER SIRES Table!, Do You Wish to Continue?</source>
         <translation>¡TODOS los Sementales SERÁN Eliminados de la Tabla de SEMENTALES DEL USUARIO!, ¿Desea Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSubmitApps</name>
+    <message>
+        <source>Applications Submission</source>
+        <translation>Envío de Aplicaciones</translation>
+    </message>
+    <message>
+        <source>Submit Applications</source>
+        <translation>Enviar Aplicaciones</translation>
+    </message>
+    <message>
+        <source>Herd &amp;Account:</source>
+        <translation>&amp;Cuenta del Hato:</translation>
+    </message>
+    <message>
+        <source>Choose the herd account whose applications are submitted.</source>
+        <translation>Elija la cuenta del hato cuyas aplicaciones se envían.</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>&amp;Editar Perfil</translation>
+    </message>
+    <message>
+        <source>Show the profile of this herd account.</source>
+        <translation>Mostrar el perfil de esta cuenta del hato.</translation>
+    </message>
+    <message>
+        <source>&amp;Submit Basic or CID animals without a sire</source>
+        <translation>Enviar animales Básicos o CID &amp;sin semental</translation>
+    </message>
+    <message>
+        <source>Include Basic and Cattle ID applications that only lack a sire.</source>
+        <translation>Incluir las aplicaciones Básicas y de ID de Ganado a las que sólo les falta el semental.</translation>
+    </message>
+    <message>
+        <source>Submit animals with &amp;incomplete custom tag information</source>
+        <translation>Enviar animales con información de etiqueta personalizada &amp;incompleta</translation>
+    </message>
+    <message>
+        <source>Include applications whose custom tag information is incomplete.</source>
+        <translation>Incluir las aplicaciones cuya información de etiqueta personalizada está incompleta.</translation>
+    </message>
+    <message>
+        <source>Send Applications by:</source>
+        <translation>Enviar Aplicaciones por:</translation>
+    </message>
+    <message>
+        <source>Internet &amp;File Transfer.</source>
+        <translation>Trans&amp;ferencia de Archivos por Internet.</translation>
+    </message>
+    <message>
+        <source>Send the files to Corvanta through the Internet.</source>
+        <translation>Enviar los archivos a Corvanta por Internet.</translation>
+    </message>
+    <message>
+        <source>Save to send through &amp;e-mail or disk.</source>
+        <translation>Guardar para enviar por &amp;e-mail o disco.</translation>
+    </message>
+    <message>
+        <source>Save the files in a folder, to send them by e-mail or on a disk.</source>
+        <translation>Guardar los archivos en una carpeta, para enviarlos por e-mail o en un disco.</translation>
+    </message>
+    <message>
+        <source>Receive Tests Forms Via:</source>
+        <translation>Recibir Formularios de Pruebas Vía:</translation>
+    </message>
+    <message>
+        <source>&amp;Regular Mail</source>
+        <translation>Correo &amp;Regular</translation>
+    </message>
+    <message>
+        <source>Test forms come by mail to the address registered at Corvanta.</source>
+        <translation>Los formularios de pruebas llegan por correo a la dirección registrada en Corvanta.</translation>
+    </message>
+    <message>
+        <source>E-&amp;Mail</source>
+        <translation>E-&amp;Mail</translation>
+    </message>
+    <message>
+        <source>Test forms come by e-mail.</source>
+        <translation>Los formularios de pruebas llegan por e-mail.</translation>
+    </message>
+    <message>
+        <source>Message to Corvanta:</source>
+        <translation>Mensaje para Corvanta:</translation>
+    </message>
+    <message>
+        <source>Type here any message for Corvanta.</source>
+        <translation>Escriba aquí cualquier mensaje para Corvanta.</translation>
+    </message>
+    <message>
+        <source>YOUR APPLICATION FILES HAVE BEEN GENERATED SUCCESFULLY!</source>
+        <translation>¡SUS ARCHIVOS DE APLICACIONES HAN SIDO GENERADOS EXITOSAMENTE!</translation>
+    </message>
+    <message>
+        <source>To Confirm that your files were uploaded correctly, click here and visit:</source>
+        <translation>Para Confirmar que sus archivos fueron subidos correctamente, haga clic aquí y visite:</translation>
+    </message>
+    <message>
+        <source>&amp;Print Packing Slip</source>
+        <translation>&amp;Imprimir Lista de Empaque</translation>
+    </message>
+    <message>
+        <source>Print the list of the applications sent.</source>
+        <translation>Imprimir la lista de las aplicaciones enviadas.</translation>
+    </message>
+    <message>
+        <source>&amp;Display Requested Test Form</source>
+        <translation>&amp;Mostrar Formulario de Pruebas Solicitadas</translation>
+    </message>
+    <message>
+        <source>Open the tests request form in the text editor.</source>
+        <translation>Abrir el formulario de solicitud de pruebas en el editor de texto.</translation>
+    </message>
+    <message>
+        <source>&amp;Transmit</source>
+        <translation>&amp;Transmitir</translation>
+    </message>
+    <message>
+        <source>Send the applications to Corvanta now.</source>
+        <translation>Enviar las aplicaciones a Corvanta ahora.</translation>
+    </message>
+    <message>
+        <source>&amp;Save to Custom Location</source>
+        <translation>&amp;Guardar en Ubicación Elegida</translation>
+    </message>
+    <message>
+        <source>Save the submission files in a folder of your choice.</source>
+        <translation>Guardar los archivos del envío en una carpeta de su elección.</translation>
+    </message>
+    <message>
+        <source>&amp;Exit</source>
+        <translation>&amp;Salir</translation>
+    </message>
+    <message>
+        <source>Close this screen.</source>
+        <translation>Cerrar esta pantalla.</translation>
+    </message>
+    <message>
+        <source>Include the packing slip with your disk when you send it to Corvanta. You may also want to keep a copy for your own records.</source>
+        <translation>Incluya la lista de empaque con su disco cuando lo envíe a Corvanta. También puede guardar una copia para sus propios registros.</translation>
+    </message>
+    <message>
+        <source>You only need to print the packing slip if you want to keep it for your own records.</source>
+        <translation>Sólo necesita imprimir la lista de empaque si desea guardarla para sus propios registros.</translation>
+    </message>
+    <message>
+        <source>(Please enter e-mail address...)</source>
+        <translation>(Por Favor ingrese la dirección de e-mail...)</translation>
+    </message>
+    <message>
+        <source>e-mail address associated with this account.</source>
+        <translation>dirección de e-mail asociada con esta cuenta.</translation>
+    </message>
+    <message>
+        <source>This e-mail address is not Valid. Please review.</source>
+        <translation>Esta dirección de e-mail no es Válida. Por Favor revise.</translation>
+    </message>
+    <message>
+        <source>Submission Status...</source>
+        <translation>Estado Envíos...</translation>
+    </message>
+    <message>
+        <source>Copying Submit Files...</source>
+        <translation>Copiando Archivos Enviados...</translation>
+    </message>
+    <message>
+        <source>Select Destination for Submit Files</source>
+        <translation>Elegir Destino para los Archivos Enviados</translation>
+    </message>
+    <message>
+        <source>Either there is NO Disk in drive %1</source>
+        <translation>O NO hay Disco en la unidad %1</translation>
+    </message>
+    <message>
+        <source>Or the Disk Inserted is NOT FORMATTED!</source>
+        <translation>¡O el Disco Insertado NO ESTÁ FORMATEADO!</translation>
+    </message>
+    <message>
+        <source>Please insert a formatted disk in the drive, or choose another folder.</source>
+        <translation>Por Favor inserte un disco formateado en la unidad, o elija otra carpeta.</translation>
     </message>
 </context>
 <context>

@@ -1,4 +1,6 @@
 #include "TarvoMainForm.h"
+
+#include "rules/rating/Propagation.h"
 #include "ui_TarvoMainForm.h"
 
 #include "AboutForm.h"
@@ -133,6 +135,8 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         const QString key = LoadASire(code);
         return TTagSire{key, ShoNam, CodStr};
     };
+    // Saved settings reach the pending applications through the rating.
+    InstallPropagation();
     TFrmLogManagement::SendLog = [](QWidget *parent, QStatusBar *bar, const QString &name) {
         SendLogFile(parent, bar, name);
     };

@@ -399,6 +399,15 @@ void LoadFromFields(const QSqlRecord &Row)
                     QStringLiteral("  ****"));
 }
 
+QString TagTypeInForce(const QString &OwnType)
+{
+    if (!TAccSets)
+        return IsTagIDOption(TIDOptio) ? OwnType.trimmed() : QString();
+    if (TagAssPr != 2 && TagAssPr != 3)
+        return ATagType.trimmed();
+    return AssignTagType(TRegType, TMngmtId, TCalfSex, TAcDamID, TSireReg);
+}
+
 void LoadUpdateValidationVars(const QSqlRecord &Row)
 {
     MissMgID = MissBarn = MissSire = MissMale = MissFeml = MissDmBr = false;
@@ -452,12 +461,7 @@ void LoadUpdateValidationVars(const QSqlRecord &Row)
     if (!TextToInt64(TNatCode, NatCod))
         NatCod = 0;
 
-    if (!TAccSets)
-        TTypNmbr = IsTagIDOption(TIDOptio) ? Text(Row, "FTYPNMBR") : QString();
-    else if (TagAssPr != 2 && TagAssPr != 3)
-        TTypNmbr = ATagType.trimmed();
-    else
-        TTypNmbr = AssignTagType(TRegType, TMngmtId, TCalfSex, TAcDamID, TSireReg);
+    TTypNmbr = TagTypeInForce(Text(Row, "FTYPNMBR"));
 
     // Named by the account. A hand-typed name is never replaced by the prefix alone: by hand,
     // only an empty name takes the prefix (a name that begins with it stays as it is).
@@ -664,9 +668,7 @@ TRating RateStoredApplication(const QSqlRecord &Row)
     return RateLoadedApplication();
 }
 
-TRatingRun
-RatePendingApplications(const QString &AccNmbr,
-                        const std::function<void(const QSqlRecord &Row, const TRating &Rating)> &OnRated)
+TRatingRun RunRatingPass(const TRatingPass &Pass)
 {
     TRatingRun run;
     TCollectedErrors errors;
@@ -676,21 +678,19 @@ RatePendingApplications(const QString &AccNmbr,
     QSqlQuery rows = DmdTarvoData->newQuery();
     rows.setForwardOnly(true);
     QString where = QStringLiteral("A.FACCHIST = 'N'");
-    if (!AccNmbr.trimmed().isEmpty())
-        where += QStringLiteral(" And A.FACCNMBR = :FACCNMBR");
+    if (!Pass.Where.isEmpty())
+        where += QStringLiteral(" And ") + Pass.Where;
     rows.prepare(RatingSelect(where) + QStringLiteral(" Order By A.FACCNMBR, A.FMNGMTID"));
-    if (!AccNmbr.trimmed().isEmpty())
-        rows.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
+    for (auto it = Pass.Binds.begin(); it != Pass.Binds.end(); ++it)
+        rows.bindValue(u':' + it.key(), it.value());
     if (!rows.exec()) {
-        const QString message = QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Rating (S.Q.).");
-        ReportDbError(nullptr, message, rows.lastError());
+        ReportDbError(nullptr, Pass.SelectError, rows.lastError());
         run.SelectFailed = true;
         run.Errors = errors.texts();
         return run;
     }
     QSqlQuery update = DmdTarvoData->newQuery();
-    update.prepare(QStringLiteral("Update APPLICATIONS Set FAPPISOK = :FAPPISOK Where FACCNMBR = :FACCNMBR "
-                                  "And FMNGMTID = :FMNGMTID And FACCHIST = 'N'"));
+    update.prepare(Pass.Update);
     QString loaded;
     bool first = true;
     while (rows.next()) {
@@ -702,23 +702,25 @@ RatePendingApplications(const QString &AccNmbr,
             first = false;
         }
         LoadUpdateValidationVars(row);
+        if (Pass.Prepare)
+            Pass.Prepare(row);
         const TRating rating = RateLoadedApplication();
-        update.bindValue(QStringLiteral(":FAPPISOK"), rating.Status);
+        const QVariantMap values = Pass.Store(row, rating);
+        for (auto it = values.begin(); it != values.end(); ++it)
+            update.bindValue(u':' + it.key(), it.value());
         update.bindValue(QStringLiteral(":FACCNMBR"), row.value(QStringLiteral("FACCNMBR")));
         update.bindValue(QStringLiteral(":FMNGMTID"), row.value(QStringLiteral("FMNGMTID")));
         if (!update.exec()) {
-            ReportDbError(
-                nullptr,
-                QStringLiteral("Errors trying to Update APPLICATIONS TABLE for Rating Application ") +
-                    Text(row, "FMNGMTID") + QStringLiteral(" (U.Q.)."),
-                update.lastError());
+            ReportDbError(nullptr, Pass.UpdateError, update.lastError());
             ++run.Failed;
         }
         ++run.Rated;
+        if (RatingProgress)
+            RatingProgress(run.Rated);
         if (rating.Status >= 0 && rating.Status < int(run.Counts.size()))
             ++run.Counts[size_t(rating.Status)];
-        if (OnRated)
-            OnRated(row, rating);
+        if (Pass.OnRated)
+            Pass.OnRated(row, rating);
     }
     DmdTarvoData->hardCommit();
     // The account the user works with is current again.
@@ -728,4 +730,26 @@ RatePendingApplications(const QString &AccNmbr,
         LoadSomeAccountValues(current);
     run.Errors = errors.texts();
     return run;
+}
+
+TRatingRun
+RatePendingApplications(const QString &AccNmbr,
+                        const std::function<void(const QSqlRecord &Row, const TRating &Rating)> &OnRated)
+{
+    TRatingPass pass;
+    if (!AccNmbr.trimmed().isEmpty()) {
+        pass.Where = QStringLiteral("A.FACCNMBR = :FACCNMBR");
+        pass.Binds.insert(QStringLiteral("FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
+    }
+    pass.Update = QStringLiteral("Update APPLICATIONS Set FAPPISOK = :FAPPISOK Where FACCNMBR = :FACCNMBR "
+                                 "And FMNGMTID = :FMNGMTID And FACCHIST = 'N'");
+    pass.Store = [](const QSqlRecord &, const TRating &rating) {
+        return QVariantMap{{QStringLiteral("FAPPISOK"), rating.Status}};
+    };
+    pass.SelectError =
+        QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Rating Applications (S.Q.).");
+    pass.UpdateError =
+        QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Rating Applications (U.Q.).");
+    pass.OnRated = OnRated;
+    return RunRatingPass(pass);
 }

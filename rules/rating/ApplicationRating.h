@@ -18,6 +18,8 @@
 #include <QSqlError>
 #include <QSqlRecord>
 #include <QString>
+#include <QStringList>
+#include <QVariantMap>
 #include <array>
 #include <functional>
 
@@ -35,6 +37,10 @@ void LoadFromFields(const QSqlRecord &Row);
 // four label columns of its tag type (FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2), then derives the
 // tag type in force and, for applications named by the account, the calf name.
 void LoadUpdateValidationVars(const QSqlRecord &Row);
+// The tag type in force for the working copies: the application's own OwnType (when its own ID
+// option carries tags) unless it follows the account's ID settings; then the account's tag type,
+// or the one its animal group rules give (custom tag options 2 and 3).
+QString TagTypeInForce(const QString &OwnType);
 // Runs every field rule on the working copies, in a fixed order. The management ID rule is not
 // run: a stored management ID was checked when it was entered or imported.
 void ValidateVars();
@@ -121,6 +127,27 @@ struct TRatingRun {
     std::array<int, 10> Counts{}; // rated applications by status
     QStringList Errors;           // what went wrong, in the order it happened
 };
+
+// One pass over pending applications: each row the condition picks (always pending) is loaded
+// with its own account current, rated, and stored by the caller's statement. The statement
+// binds :FACCNMBR and :FMNGMTID (the row's key) and the values Store gives. A failed update
+// is reported with UpdateError and the pass goes on; a failed selection with SelectError ends
+// it; what was done is committed, and the account current before the pass is loaded again.
+// Reports are collected (each is logged), never one box per row.
+struct TRatingPass {
+    QString Where;     // on the columns of A (APPLICATIONS), e.g. "A.FACCNMBR = :FACCNMBR"
+    QVariantMap Binds; // the values of Where
+    QString Update;
+    std::function<QVariantMap(const QSqlRecord &Row, const TRating &Rating)> Store;
+    // Runs after the row is loaded into the working copies and before it is rated.
+    std::function<void(const QSqlRecord &Row)> Prepare;
+    QString SelectError; // English: shown and logged
+    QString UpdateError;
+    std::function<void(const QSqlRecord &Row, const TRating &Rating)> OnRated;
+};
+TRatingRun RunRatingPass(const TRatingPass &Pass);
+// Told the number of applications done after each one (a screen's progress monitor).
+inline std::function<void(int Done)> RatingProgress;
 
 // Rates every pending application of AccNmbr (all accounts when empty), stores each status
 // (FAPPISOK), and commits what was done. OnRated sees each rated row before the next is

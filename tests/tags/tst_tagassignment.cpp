@@ -2,6 +2,7 @@
 // both languages, the loader, and the "Animal Group Definitions" screen driven as a user
 // would, on a fresh copy of the delivered database.
 #include "TestSupport.h"
+#include "rules/SettingsPropagation.h"
 
 #include "TagAssignment.h"
 #include "TagAssignmentForm.h"
@@ -448,7 +449,11 @@ private Q_SLOTS:
             QString(
                 "A tag of type \"Tag Type A\" will be assigned when all of these conditions are met: \n"
                 "(1) the registry status of the animal is Herdbook, (2) the sex of the animal is Female."));
+        QStringList told; // the owner's pending applications are brought up to date
+        SettingsPropagation.TagAssignmentsSaved = [&told](const QString &acc) { told << acc; };
         s.click("btnSave");
+        SettingsPropagation.TagAssignmentsSaved = nullptr;
+        QCOMPARE(told, QStringList{Account});
         QCOMPARE(StoredRule("TA0001"), QString("TT0001 0 0 1 1 2 2"));
         QCOMPARE(StoredName("TA0001", Account), QString("Animal Group # 1"));
         QCOMPARE(s.buttons(), QString("10101 &Close"));

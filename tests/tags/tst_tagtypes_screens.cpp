@@ -1,6 +1,7 @@
 // The Tag Type Setup and Delete Tag Types screens, driven as a user would, on a copy of the
 // delivered database (which holds every preview picture and no tag type).
 #include "TestSupport.h"
+#include "rules/SettingsPropagation.h"
 
 #include "DeleteTagTypesForm.h"
 #include "TagTypeForm.h"
@@ -164,7 +165,11 @@ private Q_SLOTS:
         QCOMPARE(screen.FrontPictureCode(), QString("LTY"));
         QCOMPARE(screen.BackPictureCode(), QString("BLY"));
 
+        QStringList told; // the type's pending applications are rated again
+        SettingsPropagation.TagTypeSaved = [&told](const QString &code) { told << code; };
         Click(&screen, "btnSave");
+        SettingsPropagation.TagTypeSaved = nullptr;
+        QCOMPARE(told, QStringList{"TT0001"});
         QCOMPARE(screen.CurrentState(), TFrmTagType::State::Unchanged);
         QCOMPARE(Button(&screen, "btnCancel")->text(), QString("&Close"));
         TTagTypeRecord stored;
