@@ -39,11 +39,11 @@ constexpr const char BirthContext[] = "FieldMessagesBirthDate";
 // clang-format off
 constexpr Entry Table[] = {
     {AppField::ManagementID, 0, Tone::Window, Source::Own,
-     QT_TRANSLATE_NOOP("FieldMessages", "Insert a Number greater than 0 and less or equal than 99999.")},
+     QT_TRANSLATE_NOOP("FieldMessages", "Insert a Number greater than 0 and less or equal than 999999.")},
     {AppField::ManagementID, 1, Tone::Incomplete, Source::Management, nullptr},
 
     {AppField::BirthDate, 0, Tone::Window, Source::OwnBirth,
-     QT_TRANSLATE_NOOP("FieldMessagesBirthDate", "Provide a Service Date within accepted ranges.")},
+     QT_TRANSLATE_NOOP("FieldMessagesBirthDate", "Insert the Calf's Date of Birth.")},
     {AppField::BirthDate, 1, Tone::Incomplete, Source::Own,
      QT_TRANSLATE_NOOP("FieldMessages", "INCORRECT: This date is not VALID. Please review...")},
 

@@ -51,11 +51,11 @@ private Q_SLOTS:
             QTest::newRow(tag) << f << level << reg << frozen << QString::fromUtf8(text) << tone;
         };
         row("mngmt 0", F::ManagementID, 0, Unknown, false,
-            "Insert a Number greater than 0 and less or equal than 99999.", W);
+            "Insert a Number greater than 0 and less or equal than 999999.", W);
         row("mngmt 1", F::ManagementID, 1, Unknown, false,
             "INCOMPLETE: Enter a VALID Management ID Number. Must be greater than 0 and only up to 6 digits.",
             O);
-        row("birth 0", F::BirthDate, 0, Unknown, false, "Provide a Service Date within accepted ranges.", W);
+        row("birth 0", F::BirthDate, 0, Unknown, false, "Insert the Calf's Date of Birth.", W);
         row("birth 1", F::BirthDate, 1, Unknown, false, "INCORRECT: This date is not VALID. Please review...",
             O);
         row("barn 0", F::BarnName, 0, Unknown, false, "Enter Barn Name up to 10 characters.", W);

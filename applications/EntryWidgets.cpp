@@ -1,0 +1,143 @@
+#include "EntryWidgets.h"
+
+#include "ManualApplications.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QPainter>
+#include <QPixmap>
+#include <QVBoxLayout>
+
+namespace {
+
+// A small calendar sheet; the disabled state of the icon greys it.
+QIcon CalendarIcon()
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(Qt::transparent);
+    QPainter p(&pixmap);
+    p.setPen(QColor(40, 40, 40));
+    p.setBrush(Qt::white);
+    p.drawRect(1, 2, 13, 12);
+    p.fillRect(2, 3, 12, 3, QColor(200, 40, 40));
+    p.setPen(QColor(90, 90, 90));
+    for (int y = 8; y <= 12; y += 2)
+        for (int x = 3; x <= 12; x += 3)
+            p.drawPoint(x, y);
+    p.end();
+    return QIcon(pixmap);
+}
+
+bool DateCharacter(QChar c)
+{
+    return (c >= u'0' && c <= u'9') || c == u'/' || c == u'.';
+}
+
+} // namespace
+
+TDateButtonEdit::TDateButtonEdit(QWidget *parent) : QLineEdit(parent)
+{
+    m_button = addAction(CalendarIcon(), QLineEdit::TrailingPosition);
+    m_button->setObjectName(QStringLiteral("actCalendar"));
+    connect(m_button, &QAction::triggered, this, [this] {
+        if (!isEnabled())
+            return;
+        if (CalendarVisible()) {
+            HideCalendar();
+            return;
+        }
+        Q_EMIT CalendarButtonClicked();
+    });
+}
+
+TDateButtonEdit::~TDateButtonEdit()
+{
+    delete m_popup;
+}
+
+QDate TDateButtonEdit::Date(bool *Ok) const
+{
+    return CustomStrToDate(text(), Ok);
+}
+
+void TDateButtonEdit::SetDate(const QDate &Date)
+{
+    setText(ShortDateText(Date));
+}
+
+void TDateButtonEdit::ShowCalendar(const QDate &At)
+{
+    if (!m_popup) {
+        m_popup = new QFrame(nullptr, Qt::Popup);
+        m_popup->setObjectName(QStringLiteral("frmCalendar"));
+        m_popup->setFrameShape(QFrame::Box);
+        auto *layout = new QVBoxLayout(m_popup);
+        layout->setContentsMargins(0, 0, 0, 0);
+        m_calendar = new QCalendarWidget(m_popup);
+        m_calendar->setObjectName(QStringLiteral("calPopup"));
+        m_calendar->setGridVisible(true);
+        m_calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+        layout->addWidget(m_calendar);
+        m_popup->resize(CalendarSize);
+        connect(m_calendar, &QCalendarWidget::clicked, this, &TDateButtonEdit::Pick);
+        connect(m_calendar, &QCalendarWidget::activated, this, &TDateButtonEdit::Pick);
+    }
+    m_calendar->setSelectedDate(At.isValid() ? At : QDate::currentDate());
+    m_popup->move(mapToGlobal(QPoint(0, height())));
+    m_popup->show();
+    m_calendar->setFocus();
+}
+
+void TDateButtonEdit::HideCalendar()
+{
+    if (m_popup)
+        m_popup->hide();
+}
+
+bool TDateButtonEdit::CalendarVisible() const
+{
+    return m_popup && m_popup->isVisible();
+}
+
+void TDateButtonEdit::Pick(const QDate &Date)
+{
+    HideCalendar();
+    setFocus(Qt::OtherFocusReason);
+    SetDate(Date);
+    Q_EMIT DatePicked(Date);
+}
+
+void TDateButtonEdit::keyPressEvent(QKeyEvent *event)
+{
+    const QString typed = event->text();
+    const bool command = event->modifiers() & (Qt::ControlModifier | Qt::MetaModifier | Qt::AltModifier);
+    if (command || typed.isEmpty() || !typed.at(0).isPrint()) {
+        QLineEdit::keyPressEvent(event); // Backspace, Enter, editing and moving keys, shortcuts
+        return;
+    }
+    for (QChar c : typed)
+        if (!DateCharacter(c)) {
+            event->accept();
+            return;
+        }
+    if (text().size() - selectedText().size() >= MaxDateLength) {
+        event->accept();
+        return;
+    }
+    QLineEdit::keyPressEvent(event);
+}
+
+TUpperCaseValidator::TUpperCaseValidator(QObject *parent) : QValidator(parent) {}
+
+QValidator::State TUpperCaseValidator::validate(QString &input, int &) const
+{
+    input = input.toUpper();
+    return Acceptable;
+}
+
+void TUpperCaseValidator::fixup(QString &input) const
+{
+    input = input.toUpper();
+}
