@@ -3,6 +3,7 @@
 //
 //   tarvoid-cli id KIND VALUE...
 //   tarvoid-cli rate [--account NUMBER]
+//   tarvoid-cli submit --account NUMBER --folder DIR [--message TEXT] [--email ADDRESS]
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
 // use by another process (the embedded engine lets one process open the file at a time).
@@ -17,9 +18,12 @@
 #include "rules/FieldMessages.h"
 #include "rules/Identifiers.h"
 #include "rules/rating/ApplicationRating.h"
+#include "submission/SubmissionRun.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QMap>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
@@ -165,9 +169,21 @@ const char *RateUsage =
     "  then each field level that is not 0 as ErrAppNN=LEVEL and its message; tab-separated.\n"
     "  A last line counts the applications of each status.\n";
 
+const char *SubmitUsage =
+    "usage: tarvoid-cli submit --account NUMBER --folder DIR [--message TEXT] [--email ADDRESS]\n"
+    "  Submits the ready pending applications of one eight-character account number, with the\n"
+    "  choices of the account's last submission for animals without a sire and incomplete tag\n"
+    "  data, as the submission screen saves them to a folder: writes the files into the program's\n"
+    "  Archive folder, copies them into DIR and marks the applications submitted. TEXT is the\n"
+    "  message to the association; test forms come back by e-mail to ADDRESS when given, else by\n"
+    "  regular mail. Prints one line per file: written or copied, and its path; tab-separated.\n"
+    "  A last line counts the applications submitted, identification lines, tests requests,\n"
+    "  pictures and pending dams.\n";
+
 QString Usage()
 {
-    return QString::fromLatin1(IdUsage) + '\n' + QString::fromLatin1(RateUsage);
+    return QString::fromLatin1(IdUsage) + '\n' + QString::fromLatin1(RateUsage) + '\n' +
+           QString::fromLatin1(SubmitUsage);
 }
 
 // Checks the arguments before anything is opened; nullptr after reporting a wrong use.
@@ -301,6 +317,86 @@ int RunRate(const QString &account)
         Err() << "tarvoid-cli: " << error << '\n';
     return run.SelectFailed || run.Failed > 0 ? Failed : Answered;
 }
+// ---------------------------------------------------------------------------------------
+// submit
+// ---------------------------------------------------------------------------------------
+
+// The options of "--account NUMBER --folder DIR [--message TEXT] [--email ADDRESS]", in any
+// order. False after reporting a wrong use.
+bool SubmitArguments(const QStringList &args, TSubmitOptions &options)
+{
+    QMap<QString, QString> values;
+    for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
+        const QString &name = args[i];
+        if ((name != u"--account" && name != u"--folder" && name != u"--message" && name != u"--email") ||
+            values.contains(name)) {
+            Err() << SubmitUsage;
+            return false;
+        }
+        values.insert(name, args[i + 1]);
+    }
+    const QString account = values.value(QStringLiteral("--account")).trimmed();
+    if (args.size() % 2 != 0 || account.isEmpty() || account.size() > 8 ||
+        values.value(QStringLiteral("--folder")).trimmed().isEmpty()) {
+        Err() << SubmitUsage;
+        return false;
+    }
+    const QFileInfo folder(values.value(QStringLiteral("--folder")));
+    if (!folder.isDir() || !folder.isWritable()) {
+        Err() << "tarvoid-cli: the folder " << QDir::toNativeSeparators(folder.absoluteFilePath())
+              << " does not exist or cannot be written.\n";
+        return false;
+    }
+    options.AccNmbr = account;
+    options.SubType = SubTypeCustom;
+    options.Folder = folder.absoluteFilePath();
+    options.Message = values.value(QStringLiteral("--message"));
+    if (values.contains(QStringLiteral("--email"))) {
+        options.TestsByEMail = true;
+        options.EMail = values.value(QStringLiteral("--email")).trimmed();
+        if (!IsValidEmail(options.EMail)) {
+            Err() << "tarvoid-cli: \"" << options.EMail << "\" is not a valid e-mail address.\n";
+            return false;
+        }
+    }
+    return true;
+}
+
+int RunSubmit(TSubmitOptions options)
+{
+    // The choices the screen starts with: those of the account's last submission.
+    TSubmitSet set;
+    QSqlError error;
+    if (!ReadSubmitSet(options.AccNmbr, set, &error)) {
+        Err() << "tarvoid-cli: cannot read the account's last submission: " << error.text().trimmed() << '\n';
+        return Failed;
+    }
+    options.BasNSir = set.BasNSir;
+    options.MissTag = set.MissTag;
+    options.SlipPrt = set.SlipPrt;
+    const TSubmissionOutcome outcome = RunSubmission(options);
+    for (const DialogSeam::Shown &box : DialogSeam::shown())
+        Err() << "tarvoid-cli: " << box.text << '\n';
+    if (!outcome.Done && !outcome.Nothing) {
+        Err() << "tarvoid-cli: " << outcome.Failure << '\n';
+        return Failed;
+    }
+    for (const QString &path : outcome.Written)
+        Out() << "written\t" << QDir::toNativeSeparators(path) << '\n';
+    for (const QString &path : outcome.Copied)
+        Out() << "copied\t" << QDir::toNativeSeparators(path) << '\n';
+    if (outcome.Nothing)
+        Out() << outcome.Failure << '\n';
+    Out() << QStringLiteral("SUBMITTED %1\tIDENTIFIED %2\tTESTS %3\tPICTURES %4\tDAMS %5")
+                 .arg(outcome.Submitted)
+                 .arg(outcome.Identified)
+                 .arg(outcome.Tests)
+                 .arg(outcome.Pictures.size())
+                 .arg(outcome.Dams)
+          << '\n';
+    EmptyPicturesFolder(); // they travel in the picture package
+    return Answered;
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -317,12 +413,16 @@ int main(int argc, char *argv[])
     const QString command = args.isEmpty() ? QString() : args[0];
     const Kind *kind = nullptr;
     QString account;
+    TSubmitOptions submit;
     if (command == u"id") {
         kind = IdKind(args.mid(1));
         if (!kind)
             return Failed;
     } else if (command == u"rate") {
         if (!RateAccount(args.mid(1), account))
+            return Failed;
+    } else if (command == u"submit") {
+        if (!SubmitArguments(args.mid(1), submit))
             return Failed;
     } else {
         Err() << Usage();
@@ -335,7 +435,9 @@ int main(int argc, char *argv[])
     TDmdTarvoData data;
     if (const int opened = OpenDatabase(data); opened != Answered)
         return opened;
-    const int result = kind ? RunId(*kind, args.mid(2)) : RunRate(account);
+    const int result = kind                   ? RunId(*kind, args.mid(2))
+                       : command == u"submit" ? RunSubmit(submit)
+                                              : RunRate(account);
     Out().flush();
     return result;
 }

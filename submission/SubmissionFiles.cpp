@@ -205,7 +205,109 @@ QString JoinItems(const std::array<QString, N> &Items, const std::array<const ch
 
 const QString ColumnGap = QStringLiteral("   "); // myTab
 
+TExportLookups *activeLookups = nullptr;
+
 } // namespace
+
+// ---------------------------------------------------------------------------------------
+// Look-ups of a run
+// ---------------------------------------------------------------------------------------
+
+struct TExportLookups::TSire {
+    QString Result, RegStrg, SireCty, ShoName, UseName;
+};
+
+struct TExportLookups::TTag {
+    QString Code, TagDesc, CusTxt1, CusTxt2;
+    int TagCoun = 0, Lb1Ln1 = 0, Lb1Ln2 = 0, Lb2Ln1 = 0, Lb2Ln2 = 0;
+};
+
+TExportLookups::TExportLookups() : m_outer(activeLookups)
+{
+    activeLookups = this;
+}
+
+TExportLookups::~TExportLookups()
+{
+    qDeleteAll(m_sires);
+    qDeleteAll(m_tags);
+    activeLookups = m_outer;
+}
+
+TExportLookups *TExportLookups::Active()
+{
+    return activeLookups;
+}
+
+struct TExportLookupsAccess {
+    // GetSireInfo of the service sire: the export part and the sire values it leaves (VRegStrg,
+    // VSireCty, VShoName, VUseName).
+    static QString SireInfo(const QString &Code)
+    {
+        TExportLookups *l = activeLookups;
+        if (!l)
+            return GetSireInfo(Code, true, false);
+        auto it = l->m_sires.constFind(Code);
+        if (it == l->m_sires.constEnd()) {
+            auto *s = new TExportLookups::TSire;
+            s->Result = GetSireInfo(Code, true, false);
+            s->RegStrg = VRegStrg;
+            s->SireCty = VSireCty;
+            s->ShoName = VShoName;
+            s->UseName = VUseName;
+            it = l->m_sires.insert(Code, s);
+        }
+        VRegStrg = (*it)->RegStrg;
+        VSireCty = (*it)->SireCty;
+        VShoName = (*it)->ShoName;
+        VUseName = (*it)->UseName;
+        return (*it)->Result;
+    }
+
+    // LoadASire of the previous sire: its key.
+    static QString PrevSire(const QString &Code)
+    {
+        TExportLookups *l = activeLookups;
+        if (!l)
+            return LoadASire(Code);
+        auto it = l->m_prevSires.constFind(Code);
+        if (it == l->m_prevSires.constEnd())
+            it = l->m_prevSires.insert(Code, LoadASire(Code));
+        return *it;
+    }
+
+    // GetTagSerialID: the product code and the tag type's label settings (P…).
+    static QString TagSerialID(const QString &TypNmbr)
+    {
+        TExportLookups *l = activeLookups;
+        if (!l)
+            return GetTagSerialID(TypNmbr);
+        auto it = l->m_tags.constFind(TypNmbr);
+        if (it == l->m_tags.constEnd()) {
+            auto *t = new TExportLookups::TTag;
+            t->Code = GetTagSerialID(TypNmbr);
+            t->TagDesc = PTagDesc;
+            t->CusTxt1 = PCusTxt1;
+            t->CusTxt2 = PCusTxt2;
+            t->TagCoun = PTagCoun;
+            t->Lb1Ln1 = Plb1lin1;
+            t->Lb1Ln2 = Plb1lin2;
+            t->Lb2Ln1 = Plb2lin1;
+            t->Lb2Ln2 = Plb2lin2;
+            it = l->m_tags.insert(TypNmbr, t);
+        }
+        const TExportLookups::TTag &t = **it;
+        PTagDesc = t.TagDesc;
+        PCusTxt1 = t.CusTxt1;
+        PCusTxt2 = t.CusTxt2;
+        PTagCoun = t.TagCoun;
+        Plb1lin1 = t.Lb1Ln1;
+        Plb1lin2 = t.Lb1Ln2;
+        Plb2lin1 = t.Lb2Ln1;
+        Plb2lin2 = t.Lb2Ln2;
+        return t.Code;
+    }
+};
 
 // ---------------------------------------------------------------------------------------
 // Windows-1252 text
@@ -382,7 +484,7 @@ QString GetExportRecordString(TExportFault *Fault)
     f[5] = PrependZeroes(VMngmtId, 6);
     f[6] = VBarName;
     // The tag type's label settings (P…) are loaded here and read by fields 36 and 39 to 41.
-    f[7] = tagged ? GetTagSerialID(VTypNmbr) : QString();
+    f[7] = tagged ? TExportLookupsAccess::TagSerialID(VTypNmbr) : QString();
     f[8] = VRFIDAIN.trimmed();
     f[9] = VUSDACod;
     if (option == 5) {
@@ -401,7 +503,7 @@ QString GetExportRecordString(TExportFault *Fault)
     VSireCty.clear();
     VShoName.clear();
     VUseName.clear();
-    const QString sire = GetSireInfo(VSireReg, true, false);
+    const QString sire = TExportLookupsAccess::SireInfo(VSireReg);
     if (const qsizetype comma = sire.indexOf(u','); comma >= 0) {
         f[17] = sire.left(comma);
         f[18] = sire.mid(comma + 1);
@@ -413,7 +515,7 @@ QString GetExportRecordString(TExportFault *Fault)
     if (VBreeTyp != 0)
         f[22] = DateString(VPrevDat);
     if (!VPrevSir.isEmpty())
-        f[23] = LoadASire(VPrevSir);
+        f[23] = TExportLookupsAccess::PrevSire(VPrevSir);
     f[24] = DateString(VPrevDat);
     if (VNumCalv >= 1)
         f[25] = QString::number(VNumCalv);

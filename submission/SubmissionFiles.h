@@ -24,6 +24,7 @@
 //   5. close the files.
 
 #include <QDate>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <QStringView>
@@ -106,6 +107,28 @@ struct TExportFault {
     bool isFault() const { return Source != nullptr; }
     QString text() const;        // in the current language
     QString englishText() const; // for the activity log
+};
+
+// While one lives (a submission run), the service sires, previous sires and tag types the
+// records name are looked up once per code and answered from memory afterwards; without one
+// every record asks the database. One at a time; it ends with its scope.
+class TExportLookups {
+public:
+    TExportLookups();
+    ~TExportLookups();
+    TExportLookups(const TExportLookups &) = delete;
+    TExportLookups &operator=(const TExportLookups &) = delete;
+    static TExportLookups *Active();
+
+    struct TSire;
+    struct TTag;
+
+private:
+    friend struct TExportLookupsAccess;
+    QHash<QString, TSire *> m_sires;
+    QHash<QString, QString> m_prevSires;
+    QHash<QString, TTag *> m_tags;
+    TExportLookups *m_outer = nullptr;
 };
 
 // Tags are ordered through the system for the loaded application (its own stored settings

@@ -20,10 +20,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
 <context>
     <name>FieldMessages</name>
     <message>
-        <source>Insert a Number greater than 0 and less or equal than 99999.</source>
-        <translation>Insertar un Número mayor que 0 y menor o igual que 99999.</translation>
-    </message>
-    <message>
         <source>INCORRECT: This date is not VALID. Please review...</source>
         <translation>INCORRECTO: Esta fecha no es VÁLIDA. Favor revisar...</translation>
     </message>
@@ -239,11 +235,15 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>INCOMPLETE: The Previous Sire ID CANNOT contain commas or line breaks.</source>
         <translation>INCOMPLETO: La ID del Semental Previo NO PUEDE contener comas ni saltos de línea.</translation>
     </message>
+    <message>
+        <source>Insert a Number greater than 0 and less or equal than 999999.</source>
+        <translation>Insertar un Número mayor que 0 y menor o igual a 999999.</translation>
+    </message>
 </context>
 <context>
     <name>FieldMessagesBirthDate</name>
     <message>
-        <source>Provide a Service Date within accepted ranges.</source>
+        <source>Insert the Calf&apos;s Date of Birth.</source>
         <translation>Insertar la fecha de Nacimiento del Becerro.</translation>
     </message>
 </context>
@@ -1994,14 +1994,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>Start Service Date:</source>
         <translation>Fecha Serv.Inicial:</translation>
-    </message>
-    <message>
-        <source>Insert the Calf&apos;s Date of Birth.</source>
-        <translation>Insertar la fecha de Nacimiento del Becerro.</translation>
-    </message>
-    <message>
-        <source>Insert a Number greater than 0 and less or equal than 999999.</source>
-        <translation>Insertar un Número mayor que 0 y menor o igual a 999999.</translation>
     </message>
     <message>
         <source>Enter Dates between %1 and %2.</source>

@@ -1,6 +1,8 @@
 #include "TarvoMainForm.h"
 
+#include "applications/ManualApplicationsForm.h"
 #include "rules/rating/Propagation.h"
+#include "submission/SubmitApplicationsForm.h"
 #include "ui_TarvoMainForm.h"
 
 #include "AboutForm.h"
@@ -123,6 +125,17 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         TagAccNr.clear();
         OpenScreen(FrmAccountProfile);
     });
+    WireScreen(ui->Manual, [] {
+        Pendings = true;
+        PActNmbr.clear();
+        PAppCode.clear();
+        OpenManualApps();
+    });
+    WireScreen(ui->Submit, [this] {
+        if (ConfirmSubmit())
+            OpenScreen(FrmSubmitApps);
+    });
+    TFrmSubmitApps::OpenAccountProfile = [this] { OpenScreen(FrmAccountProfile); };
     WireScreen(ui->ServiceSire, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor); // the master list loads on creation
         OpenScreen(FrmServiceSire);

@@ -23,6 +23,7 @@ class TFrmLogManagement;
 class TFrmDeleteTagTypes;
 class TFrmAccountProfile;
 class TFrmServiceSire;
+class TFrmSubmitApps;
 class TFrmUsrControls;
 
 class TFrmTarvoMain : public QMainWindow {
@@ -70,6 +71,7 @@ public:
     QPointer<TFrmDeleteTagTypes> FrmDeleteTagTypes;
     QPointer<TFrmAccountProfile> FrmAccountProfile;
     QPointer<TFrmServiceSire> FrmServiceSire;
+    QPointer<TFrmSubmitApps> FrmSubmitApps;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

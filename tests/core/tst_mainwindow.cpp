@@ -268,7 +268,7 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     QVERIFY(Exec("Delete From HERD_ACCOUNT"));
     QVERIFY(Main());
     int opened = 0;
-    m_main->WireScreen(Item("Manual"), [&] { ++opened; }); // as the entry screen will be
+    m_main->WireScreen(Item("Manual"), [&] { ++opened; }); // counted instead of the entry screen
     const QList<QLabel *> appItems = {Label("lblManual"), Label("lblImport"), Label("lblReview"),
                                       Label("lblSubmit")};
 
@@ -301,8 +301,18 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     QCOMPARE(TextColour(Label("lblApplications")), Hot);
     QCOMPARE(TextColour(Label("lblImport")), Cold);
     QVERIFY(Item("Manual")->isEnabled());
-    QVERIFY(!Item("Submit")->isEnabled()); // its screen is not part of the program yet
-    QVERIFY(!Label("lblSubmit")->isEnabled());
+    QVERIFY(!Item("Import")->isEnabled()); // its screen is not part of the program yet
+    QVERIFY(!Label("lblImport")->isEnabled());
+    // Submit asks for the declaration first; No opens nothing.
+    QVERIFY(Item("Submit")->isEnabled());
+    DialogSeam::setEnabled(true);
+    DialogSeam::clear();
+    DialogSeam::setNextAnswer(mrNo);
+    Item("Submit")->trigger();
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QVERIFY(DialogSeam::shown()[0].text.endsWith("Submit Now?"));
+    for (QWidget *w : QApplication::topLevelWidgets())
+        QVERIFY2(!(w->isVisible() && w->inherits("TFrmSubmitApps")), "the submission screen opened");
     QTest::mouseClick(Label("lblManual"), Qt::LeftButton, {}, Label("lblManual")->rect().center());
     QCOMPARE(opened, 1);
     Item("Manual")->trigger();

@@ -1,0 +1,319 @@
+// A submission run of 10,000 applications. The set-up copies the delivered database into a
+// temporary program folder, adds one herd account, a few user sires and tag types, and 10,000
+// complete pending applications of that account (half with a national ID, a dam and a service
+// sire, one in ten asking for tests, one in fifty with two photographs). Measured:
+//
+// - Baseline_PlainRecords: the same 10,000 rows selected and written as plain comma-separated
+//   Windows-1252 lines with CR LF, column by column, with no rules at all;
+// - Submission/log:1: the whole run as the screen and tarvoid-cli start it (records built by the
+//   rules, identification and tests lines, the pictures exported and packed, the message file,
+//   the copies into a folder, the marking of applications, dams and pictures, HERD_ACCOUNT and
+//   SUBMIT in one transaction), with the activity log open as in the program;
+// - Submission/log:0: the same run with no activity log.
+//
+// Between iterations, untimed, the applications are made pending again and the files removed.
+// The run's figure is printed at the end as a ratio to the baseline.
+//
+// The delivered database is found next to the build (../program/Data/TARVODB.GDB from this
+// program's folder) or through TARVOID_DELIVERED_DB.
+
+#include "accounts/Accounts.h"
+#include "core/TarvoDataModule.h"
+#include "core/TarvoGlobals.h"
+#include "core/TarvoLanguage.h"
+#include "core/TarvoLog.h"
+#include "core/TarvoMessages.h"
+#include "submission/SubmissionRun.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <map>
+#include <memory>
+
+namespace {
+constexpr int AppCount = 10000;
+const QString Account = QStringLiteral("A123451");
+
+struct Environment {
+    QTemporaryDir dir;
+    QTemporaryDir out;
+    std::unique_ptr<TDmdTarvoData> data;
+};
+Environment *Env = nullptr;
+
+QString DeliveredDatabase()
+{
+    const QByteArray given = qgetenv("TARVOID_DELIVERED_DB");
+    if (!given.isEmpty())
+        return QString::fromLocal8Bit(given);
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../program/Data/TARVODB.GDB");
+}
+
+bool Exec(const QString &Sql, const QVariantMap &Values, QString &problem)
+{
+    QSqlError error;
+    if (!DmdTarvoData->execSql(Sql, Values, &error)) {
+        problem = Sql + ": " + error.text();
+        return false;
+    }
+    return true;
+}
+
+bool Prepare(QString &problem)
+{
+    Env = new Environment;
+    const QString target = Env->dir.path() + "/Data/TARVODB.GDB";
+    for (const char *sub : {"Data", "CorvantaFiles", "Archive"})
+        QDir(Env->dir.path()).mkpath(sub);
+    if (!QFile::copy(DeliveredDatabase(), target)) {
+        problem = "cannot copy the delivered database " + DeliveredDatabase();
+        return false;
+    }
+    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    qputenv("TARVOID_HOME", Env->dir.path().toUtf8());
+    InitProgramPaths();
+    DialogSeam::setEnabled(true);
+    Env->data = std::make_unique<TDmdTarvoData>();
+    QSqlError error;
+    if (!Env->data->connectTo(target, &error)) {
+        problem = "cannot connect: " + error.text();
+        return false;
+    }
+    LoadReferenceArrays();
+    TarvoLogOpenAppend();
+
+    THerdAccount a = THerdAccount::NewProfile();
+    a.AccCode = "A12345";
+    a.AccSeqt = 1;
+    a.AccNmbr = Account;
+    a.AccName = "BENCH FARM";
+    a.PinNmbr = "42";
+    a.CorNmbr = "1234";
+    a.DHIACod = "123456";
+    a.PedRqst = 0;
+    a.IDOption = 4;
+    const TAccountStatement s = InsertAccountStatement(a);
+    if (!Exec(s.Sql, s.Values, problem))
+        return false;
+    for (int i = 0; i < 10; ++i)
+        if (!Exec("Insert Into USER_SIRES (FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, "
+                  "FSHONAME, "
+                  "FTRANSFR) Values (:STUD, 'HO', :CODE, :NAAB, :REGN, 'USA', :SHOR, 'N')",
+                  {{"STUD", 7},
+                   {"CODE", 8190 + i},
+                   {"NAAB", QString("007HO%1").arg(8190 + i, 5, 10, QChar('0'))},
+                   {"REGN", QString::number(123456 + i)},
+                   {"SHOR", QString("SIRE%1").arg(i)}},
+                  problem))
+            return false;
+
+    QSqlQuery insert = DmdTarvoData->newQuery();
+    insert.prepare(
+        "Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FDATBIRT, FBARNAME, FAMIDCOD, FCOUNCOD, FCALFSEX, "
+        "FREGSETS, FREGTYPE, FCALFCOL, FNUMCALV, FOPPTSEX, FPEDREQT, FSIREREG, FACDAMID, FDAMCTRY, "
+        "FDAMBARN, FBREETYP, FSERDATE, FDATISOK, FAETTYPE, FREQCERT, FACCSETS, FIDOPTIO, FNAMSETS, "
+        "FCALFNAM, FIMPSTRG, FOVPTAGS, FAPOLLED, FACCHIST, FREQGENT, FREQBLAD, FREQTCVM, FREQCOCO, "
+        "FGENTEST, FATTTYPE, FAPPISOK, FREQBY, FREQHP) Values (:M, :A, :BIRT, :BARN, :AMID, 'USA', :SEX, "
+        "'Y', 1, 0, 1, 'N', 2, :SIRE, :DAM, :DCTRY, :DBARN, 0, :SERV, 'N', -1, 'N', 'Y', 4, 'Y', :NAME, "
+        "'20', 'N', 'N', 'N', :GENT, 'N', 'N', 'N', :GENO, :ATT, 0, 'N', 'N')");
+    QSqlQuery dam = DmdTarvoData->newQuery();
+    dam.prepare("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:M, :A, 'N')");
+    QSqlQuery picture = DmdTarvoData->newQuery();
+    picture.prepare("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE, FATTFILE, FATTIMAG) "
+                    "Values (:N, :A, :M, 'P', :F, :I)");
+    const QVariant noText(QMetaType::fromType<QString>());
+    const QByteArray photo = QByteArray(1, 3) + QByteArray(20000, 'J');
+    for (int i = 1; i <= AppCount; ++i) {
+        const bool full = i % 2 == 0;
+        const bool female = i % 3 != 0;
+        const bool photos = i % 50 == 0;
+        insert.bindValue(":M", i);
+        insert.bindValue(":A", Account);
+        insert.bindValue(":BIRT", QDate(2024, 1, 1).addDays(i % 300));
+        insert.bindValue(":BARN", QString("CALF%1").arg(i % 997));
+        insert.bindValue(":AMID", full ? QVariant(QString::number(100000000 + i)) : noText);
+        insert.bindValue(":SEX", female ? "F" : "M");
+        insert.bindValue(":SIRE", full ? QVariant(QString("7HO%1").arg(8190 + i % 10)) : noText);
+        insert.bindValue(":DAM", full ? QVariant(QString::number(500000 + i)) : noText);
+        insert.bindValue(":DCTRY", full ? QVariant("USA") : noText);
+        insert.bindValue(":DBARN", full ? QVariant(QString("DAM%1").arg(i % 501)) : noText);
+        insert.bindValue(":SERV", full ? QVariant(QDate(2023, 4, 1).addDays(i % 200))
+                                       : QVariant(QMetaType::fromType<QDate>()));
+        insert.bindValue(":NAME", QString("BENCH CALF %1").arg(i));
+        insert.bindValue(":GENT", i % 10 == 0 ? "Y" : "N");
+        insert.bindValue(":GENO", i % 20 == 0 ? 1 : 0);
+        insert.bindValue(":ATT", photos ? "P" : "N");
+        if (!insert.exec()) {
+            problem = "cannot insert an application: " + insert.lastError().text();
+            return false;
+        }
+        if (female) {
+            dam.bindValue(":M", i);
+            dam.bindValue(":A", Account);
+            if (!dam.exec()) {
+                problem = "cannot insert a dam: " + dam.lastError().text();
+                return false;
+            }
+        }
+        for (const char *slot : photos ? QList<const char *>{"1", "2"} : QList<const char *>{}) {
+            picture.bindValue(":N", QString(slot));
+            picture.bindValue(":A", Account);
+            picture.bindValue(":M", i);
+            picture.bindValue(":F", QString("A12345-%1(%2).jpg").arg(i).arg(slot));
+            picture.bindValue(":I", photo);
+            if (!picture.exec()) {
+                problem = "cannot insert a picture: " + picture.lastError().text();
+                return false;
+            }
+        }
+    }
+    if (!DmdTarvoData->hardCommit()) {
+        problem = "cannot commit the applications";
+        return false;
+    }
+    return true;
+}
+
+// Untimed: every application, dam and picture pending again, no submission recorded, no files.
+bool MakePendingAgain(QString &problem)
+{
+    const bool done = Exec("Update APPLICATIONS Set FDATSUBM = Null, FACCHIST = 'N'", {}, problem) &&
+                      Exec("Update PENDING_DAMS Set FDAMDATE = Null, FDAMSUBM = 'N'", {}, problem) &&
+                      Exec("Update SKETCH_PHOTOS Set FATTDATE = Null", {}, problem) &&
+                      Exec("Delete From SUBMIT", {}, problem) && DmdTarvoData->hardCommit();
+    for (const QString &folder : {ArchiveFolder(), PicturesFolder(), Env->out.path() + "/"}) {
+        QDir dir(folder);
+        for (const QString &name : dir.entryList(QDir::Files))
+            dir.remove(name);
+    }
+    return done;
+}
+
+void BM_Baseline_PlainRecords(benchmark::State &state)
+{
+    for (auto _ : state) {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.setForwardOnly(true);
+        q.prepare(QStringLiteral("Select * From APPLICATIONS Where ") + SubmitSelection(false, false) +
+                  QStringLiteral(" Order By FMNGMTID"));
+        q.bindValue(":AACCT", PadAccNmbr(Account));
+        if (!q.exec()) {
+            state.SkipWithError(qPrintable(q.lastError().text()));
+            break;
+        }
+        QByteArray out;
+        int rows = 0;
+        while (q.next()) {
+            const QSqlRecord r = q.record();
+            QString line;
+            for (int c = 0; c < r.count(); ++c)
+                line += r.value(c).toString().trimmed() + u',';
+            out += EncodeWindows1252(line) + "\r\n";
+            ++rows;
+        }
+        q.finish();
+        QFile f(ArchiveFolder() + "plain.txt");
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size() ||
+            rows != AppCount) {
+            state.SkipWithError("plain records not written");
+            break;
+        }
+        f.close();
+        DmdTarvoData->hardCommit();
+    }
+    state.counters["records"] = AppCount;
+}
+BENCHMARK(BM_Baseline_PlainRecords)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Argument 1: with the activity log open, as in the program; 0: without it (the log takes a
+// line per application loaded and per tests request).
+void BM_Submission(benchmark::State &state)
+{
+    const bool logged = state.range(0) == 1;
+    const QString logFile = VLogFile;
+    if (!logged) {
+        TarvoLogClose();
+        VLogFile = Env->dir.path() + "/no-log/TarvoLog.log"; // a log that does not exist is not written
+    }
+    TSubmitOptions options;
+    options.AccNmbr = Account;
+    options.SubType = SubTypeCustom;
+    options.Folder = Env->out.path();
+    options.Message = "Ten thousand calves";
+    TSubmissionOutcome r;
+    for (auto _ : state) {
+        state.PauseTiming();
+        QString problem;
+        if (!MakePendingAgain(problem)) {
+            state.SkipWithError(qPrintable(problem));
+            break;
+        }
+        state.ResumeTiming();
+        r = RunSubmission(options);
+        if (!r.Done || r.Submitted != AppCount) {
+            state.SkipWithError(qPrintable("the run failed: " + r.EnglishFailure));
+            break;
+        }
+    }
+    state.counters["records"] = r.Submitted;
+    state.counters["id_lines"] = r.Identified;
+    state.counters["tests"] = r.Tests;
+    state.counters["pictures"] = double(r.Pictures.size());
+    if (!logged) {
+        VLogFile = logFile;
+        TarvoLogOpenAppend();
+    }
+}
+BENCHMARK(BM_Submission)->ArgName("log")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+// Prints the usual table, then the run as a ratio to the baseline.
+class RatioReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &runs) override
+    {
+        ConsoleReporter::ReportRuns(runs);
+        for (const Run &run : runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+    void Finalize() override
+    {
+        ConsoleReporter::Finalize();
+        const auto base = m_times.find("BM_Baseline_PlainRecords/iterations:3");
+        if (base == m_times.end() || base->second <= 0)
+            return;
+        std::printf("\n%d applications; ratio to writing the same rows as plain records (%.0f ms):\n",
+                    AppCount, base->second * 1e3);
+        for (const auto &[name, seconds] : m_times)
+            std::printf("  %-45s %10.0f ms  %8.1fx\n", name.c_str(), seconds * 1e3, seconds / base->second);
+    }
+
+private:
+    std::map<std::string, double> m_times;
+};
+} // namespace
+
+int main(int argc, char **argv)
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QString problem;
+    if (!Prepare(problem)) {
+        std::fprintf(stderr, "set-up failed: %s\n", qPrintable(problem));
+        return 1;
+    }
+    RatioReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    benchmark::Shutdown();
+    TarvoLogClose();
+    Env->data.reset();
+    delete Env;
+    return 0;
+}

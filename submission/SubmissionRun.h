@@ -1,0 +1,165 @@
+#pragma once
+// The submission run of one herd account, usable with or without the submission screen: the
+// counts the screen shows, the account's latest submission settings, the notes of the message
+// file, and the run itself.
+//
+// The run (RunSubmission) works in this order, so that a failure at any step leaves every
+// application pending and no file of the run behind:
+//   1. make the account current, read its latest SUBMIT row and name the files (the sequence
+//      moves past a submission file already archived);
+//   2. select the applications to send (ascending management ID) and build every submission
+//      record, identification line and tests line in memory; a record that cannot be written
+//      stops the run here, naming the application;
+//   3. write the submission, identification and tests request files into Archive/, export the
+//      unsent pictures into PhtsNSktchs/ and pack them into the picture package (the zip is
+//      checked when it is closed), write the message file;
+//   4. for save-to-folder, copy the files the association receives into the chosen folder;
+//   5. in one transaction: mark the applications and their pending dams submitted with one time
+//      stamp, mark the pictures sent, update HERD_ACCOUNT and SUBMIT; commit.
+// A failure in steps 3 to 5 rolls the transaction back and removes the files the run wrote.
+
+#include "SubmissionFiles.h"
+
+#include <QDateTime>
+#include <QSqlError>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class QWidget;
+
+// ---------------------------------------------------------------------------------------
+// Folders
+// ---------------------------------------------------------------------------------------
+
+// MainProgPath + "PhtsNSktchs/": where the pictures of a run are exported before packing.
+QString PicturesFolder();
+// Deletes every file of the pictures folder.
+void EmptyPicturesFolder();
+
+// ---------------------------------------------------------------------------------------
+// The account's latest submission (SUBMIT)
+// ---------------------------------------------------------------------------------------
+
+inline constexpr int SubTypeInternet = 1;
+inline constexpr int SubTypeCustom = 2;
+
+struct TSubmitSet {
+    bool NewRecd = true; // the account has no SUBMIT row yet
+    int Sequent = 0;     // FSEQUENT of the latest submission (0 for none)
+    int SubType = SubTypeInternet;
+    bool ChkUpds = false;
+    bool BasNSir = false;
+    bool MissTag = false;
+    bool SlipPrt = false;
+    QString SubFile;
+    QString ReaFile;
+    QString AmdFile;
+};
+// Reads the account's latest SUBMIT row; false with *Error when the table cannot be read
+// (Set keeps the values of a new submission then).
+bool ReadSubmitSet(const QString &AccNmbr, TSubmitSet &Set, QSqlError *Error = nullptr);
+
+// ---------------------------------------------------------------------------------------
+// Counts (LoadAppsToSubmit)
+// ---------------------------------------------------------------------------------------
+
+// The condition that selects the applications of a run (after "Where "); the account is bound
+// as :AACCT. Complete applications; with BasNSir also Basic and Cattle ID ones incomplete only
+// for want of a sire; with MissTag also those with incomplete custom tag data.
+QString SubmitSelection(bool BasNSir, bool MissTag);
+
+struct TSubmitCounts {
+    int WantTsts = 0; // applications of the run that request a test
+    int RegTotal = 0; // every pending application
+    int RegComplete = 0;
+    int RegNoTags = 0;
+    int BasicComplete = 0;
+    int BasicNoSires = 0;
+    int BasicNoTags = 0;
+    int CIDComplete = 0;
+    int CIDNoSires = 0;
+    int CIDNoTags = 0;
+    int Pictures = 0;       // unsent pictures of the account
+    int SharedPictures = 0; // unsent pictures of management IDs that have more than one
+
+    int RegistryTotal() const { return RegComplete + RegNoTags; }
+    int BasicTotal() const { return BasicComplete + BasicNoSires + BasicNoTags; }
+    int CIDTotal() const { return CIDComplete + CIDNoSires + CIDNoTags; }
+    // Applications with unsent pictures: one with two pictures counts once.
+    int AppsPics() const { return Pictures - SharedPictures / 2; }
+    // VTotApps: the applications a run with these choices sends.
+    int TotApps(bool BasNSir, bool MissTag) const;
+};
+
+// Counts the pending applications of the account. A count that cannot be read is reported
+// (shown and logged) and keeps its value.
+void LoadAppsToSubmit(const QString &AccNmbr, bool BasNSir, bool MissTag, TSubmitCounts &Counts,
+                      QWidget *Parent = nullptr);
+// WantTsts alone, for other choices of the two boxes.
+void CountTestsRequested(const QString &AccNmbr, bool BasNSir, bool MissTag, TSubmitCounts &Counts,
+                         QWidget *Parent = nullptr);
+
+// The review text of the screen: billing account (the current account's code and name), the
+// counts in columns, the applications to submit, with pictures and with tests.
+QString SubmitReviewText(const TSubmitCounts &Counts, bool BasNSir, bool MissTag);
+
+// ---------------------------------------------------------------------------------------
+// Notes of the message file (current language)
+// ---------------------------------------------------------------------------------------
+
+QStringList PictureNoteLines(const QString &ZipFile);
+QStringList TestsNoteLines(bool ByEMail, const QString &EMail);
+// The message file's text: the user's lines; then, when there are notes, a line of 35 "="
+// (only after a message) and the notes. Empty when both are empty.
+QStringList MessageFileLines(const QString &Message, const QStringList &Notes);
+// How much of the message SUBMIT keeps (FREADTXT).
+inline constexpr int ReadTxtLength = 250;
+
+// ---------------------------------------------------------------------------------------
+// The run
+// ---------------------------------------------------------------------------------------
+
+struct TSubmitOptions {
+    QString AccNmbr;             // the herd account (eight characters, blanks ignored)
+    int SubType = SubTypeCustom; // 1 internet transfer (the files stay in Archive/), 2 folder
+    bool BasNSir = false;        // include Basic and Cattle ID animals without a sire
+    bool MissTag = false;        // include animals with incomplete custom tag information
+    bool SlipPrt = false;        // the packing-slip-printed flag recorded in SUBMIT
+    QString Message;             // the user's message
+    bool TestsByEMail = false;   // test forms come back by e-mail (else regular mail)
+    QString EMail;               // the address for them
+    QString Folder;              // SubType 2: the folder the files are copied to
+    QDateTime ProcDate;          // the run's time stamp; now when null (whole seconds)
+    // Copies Src[i] to Dst[i]; false on failure. Without one, a plain copy replacing files.
+    std::function<bool(const QStringList &Src, const QStringList &Dst)> CopyFiles;
+    std::function<void(int Percent)> Progress; // advanced as the applications are built
+};
+
+struct TSubmissionOutcome {
+    bool Done = false;    // written, copied, marked and committed
+    bool Nothing = false; // no application to submit: nothing was written
+    QString Failure;      // why the run stopped (current language), with what it means
+    QString EnglishFailure;
+    TSubmissionFileNames Names;
+    QDateTime ProcDate;
+    QStringList Written;  // files written into Archive/ (full paths), in the order written
+    QStringList Copied;   // files copied into the chosen folder (full paths)
+    QStringList Pictures; // picture file names in the package
+    bool TestsFile = false;
+    bool MessageFile = false;
+    bool PictureFile = false;
+    int Submitted = 0;  // applications written and marked
+    int Identified = 0; // identification lines
+    int Tests = 0;      // applications in the tests request form
+    int Dams = 0;       // pending dams marked
+    QString ReadTxt;    // what SUBMIT keeps of the message
+};
+
+TSubmissionOutcome RunSubmission(const TSubmitOptions &Options);
+
+// The sentences of the result page, in the current language or in English for the log: where
+// the archived copies are, and (when any animal carries one; else "") the file with the national
+// IDs.
+QString ArchivedCopiesSentence(const TSubmissionOutcome &Outcome, bool English = false);
+QString IdentificationSentence(const TSubmissionOutcome &Outcome, bool English = false);
