@@ -13,10 +13,8 @@
 //   pending application after a sire or a profile's naming changed.
 //
 // The ratio of each rating to its baseline is printed at the end.
-//
-// The delivered database is found next to the build (../program/Data/TARVODB.GDB from this
-// program's folder) or through TARVOID_DELIVERED_DB.
 
+#include "BenchSupport.h"
 #include "accounts/Accounts.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -25,15 +23,8 @@
 #include "rules/rating/ApplicationRating.h"
 #include "rules/rating/Propagation.h"
 
-#include <QCoreApplication>
-#include <QDir>
-#include <QFile>
 #include <QSqlQuery>
-#include <QTemporaryDir>
-#include <benchmark/benchmark.h>
-#include <cstdio>
-#include <map>
-#include <memory>
+#include <QSqlRecord>
 #include <random>
 
 namespace {
@@ -42,28 +33,7 @@ const QString SecondHerd = QStringLiteral("6543212 ");
 constexpr int FirstCount = 10000;
 constexpr int SecondCount = 40000;
 
-struct Environment {
-    QTemporaryDir dir;
-    std::unique_ptr<TDmdTarvoData> data;
-};
-Environment *Env = nullptr;
-
-QString DeliveredDatabase()
-{
-    const QByteArray given = qgetenv("TARVOID_DELIVERED_DB");
-    if (!given.isEmpty())
-        return QString::fromLocal8Bit(given);
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../program/Data/TARVODB.GDB");
-}
-
-bool Exec(const QString &sql, const QVariantMap &values, QString &problem)
-{
-    QSqlError error;
-    if (DmdTarvoData->execSql(sql, values, &error))
-        return true;
-    problem = sql + ": " + error.text();
-    return false;
-}
+TBenchFolder *Env = nullptr;
 
 bool AddAccount(int Sequence, QString &problem)
 {
@@ -80,37 +50,24 @@ bool AddAccount(int Sequence, QString &problem)
     a.TagAssn = 1;
     a.TypNmbr = QStringLiteral("TT0001");
     const TAccountStatement s = InsertAccountStatement(a);
-    return Exec(s.Sql, s.Values, problem);
+    return BenchExec(s.Sql, s.Values, problem);
 }
 
 bool Prepare(QString &problem)
 {
-    Env = new Environment;
-    const QString target = Env->dir.path() + "/Data/TARVODB.GDB";
-    QDir(Env->dir.path()).mkpath("Data");
-    QDir(Env->dir.path()).mkpath("CorvantaFiles");
-    if (!QFile::copy(DeliveredDatabase(), target)) {
-        problem = "cannot copy the delivered database " + DeliveredDatabase();
+    Env = new TBenchFolder;
+    if (!Env->Open(problem))
         return false;
-    }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qputenv("TARVOID_HOME", Env->dir.path().toUtf8());
-    InitProgramPaths();
     VLogFile.clear(); // the figures are those of the rules, not of the trace lines
     DialogSeam::setEnabled(true);
-    Env->data = std::make_unique<TDmdTarvoData>();
-    QSqlError error;
-    if (!Env->data->connectTo(target, &error)) {
-        problem = "cannot connect: " + error.text();
-        return false;
-    }
     LoadReferenceArrays();
     if (!AddAccount(1, problem) || !AddAccount(2, problem))
         return false;
-    if (!Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
-              "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0001', 'Barn and sire', 3, 1, 3, 1, 1, 2, "
-              "4, -1, -1)",
-              {}, problem))
+    if (!BenchExec(
+            "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
+            "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0001', 'Barn and sire', 3, 1, 3, 1, 1, 2, "
+            "4, -1, -1)",
+            {}, problem))
         return false;
 
     QSqlQuery sire = DmdTarvoData->newQuery();
@@ -263,53 +220,28 @@ void Propagate(benchmark::State &state)
 BENCHMARK(Propagate)->Arg(FirstCount + SecondCount)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 // Prints the usual table, then each rating as a ratio to its baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
-        std::printf("\nRatio of rating to selecting and updating the same rows without rules:\n");
+        TTimesReporter::Finalize();
+        std::printf("\nRatio to selecting and updating the same rows without rules:\n");
         for (int rows : {FirstCount, FirstCount + SecondCount}) {
             const std::string suffix = "/" + std::to_string(rows) + "/iterations:2";
-            const auto base = m_times.find("Baseline" + suffix);
-            const auto rate = m_times.find("Rate" + suffix);
-            if (base == m_times.end() || rate == m_times.end() || base->second <= 0)
+            const double base = Seconds("Baseline" + suffix);
+            if (base <= 0)
                 continue;
-            std::printf("  %6d applications: baseline %8.1f ms, rating %8.1f ms, %5.2fx\n", rows,
-                        base->second * 1e3, rate->second * 1e3, rate->second / base->second);
-            const auto propagate = m_times.find("Propagate" + suffix);
-            if (propagate != m_times.end())
-                std::printf("  %6d applications: baseline %8.1f ms, propagation %8.1f ms, %5.2fx\n", rows,
-                            base->second * 1e3, propagate->second * 1e3, propagate->second / base->second);
+            for (const char *name : {"Rate", "Propagate"})
+                if (const double t = Seconds(name + suffix); t > 0)
+                    std::printf("  %6d applications: baseline %8.1f ms, %-9s %8.1f ms, %5.2fx\n", rows,
+                                base * 1e3, name, t * 1e3, t / base);
         }
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QString problem;
-    if (!Prepare(problem)) {
-        std::fprintf(stderr, "set-up failed: %s\n", qPrintable(problem));
-        return 1;
-    }
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    Env->data.reset();
-    delete Env;
-    return 0;
+    return RunBenchmarks(argc, argv, Prepare, reporter, [] { delete Env; });
 }

@@ -12,10 +12,8 @@
 //   screen.
 //
 // The figures of the searches are printed at the end as ratios to the baseline.
-//
-// The delivered database is found next to the build (../program/Data/TARVODB.GDB from this
-// program's folder) or through TARVOID_DELIVERED_DB.
 
+#include "BenchSupport.h"
 #include "accounts/Sires.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -34,20 +32,10 @@
 namespace {
 constexpr int SireCount = 20000;
 
-struct Environment {
-    QTemporaryDir dir;
-    std::unique_ptr<TDmdTarvoData> data;
+struct Environment : TBenchFolder {
     QStringList naabs; // every generated NAAB code
 };
 Environment *Env = nullptr;
-
-QString DeliveredDatabase()
-{
-    const QByteArray given = qgetenv("TARVOID_DELIVERED_DB");
-    if (!given.isEmpty())
-        return QString::fromLocal8Bit(given);
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../program/Data/TARVODB.GDB");
-}
 
 // Names built from a few syllables, upper case like the association's list.
 QString Name(std::mt19937 &rng, int parts)
@@ -68,22 +56,9 @@ QString Name(std::mt19937 &rng, int parts)
 bool Prepare(QString &problem)
 {
     Env = new Environment;
-    const QString target = Env->dir.path() + "/Data/TARVODB.GDB";
-    QDir(Env->dir.path()).mkpath("Data");
-    QDir(Env->dir.path()).mkpath("CorvantaFiles");
-    if (!QFile::copy(DeliveredDatabase(), target)) {
-        problem = "cannot copy the delivered database " + DeliveredDatabase();
+    if (!Env->Open(problem))
         return false;
-    }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qputenv("TARVOID_HOME", Env->dir.path().toUtf8());
-    InitProgramPaths();
-    Env->data = std::make_unique<TDmdTarvoData>();
     QSqlError error;
-    if (!Env->data->connectTo(target, &error)) {
-        problem = "cannot connect: " + error.text();
-        return false;
-    }
     if (!DmdTarvoData->execSql("Delete From MASTER_SIRES", {}, &error)) {
         problem = error.text();
         return false;
@@ -237,46 +212,24 @@ void BM_IndexLoad(benchmark::State &state)
 BENCHMARK(BM_IndexLoad)->Unit(benchmark::kMillisecond);
 
 // Prints the usual table, then each search as a ratio to the baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
+class RatioReporter : public TTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
-        const auto base = m_times.find("BM_Baseline_IndexedSelect");
-        if (base == m_times.end() || base->second <= 0)
+        TTimesReporter::Finalize();
+        const double base = Seconds("BM_Baseline_IndexedSelect");
+        if (base <= 0)
             return;
         std::printf("\nAgainst %d master sires; ratio to one indexed select (%.1f us):\n", SireCount,
-                    base->second * 1e6);
-        for (const auto &[name, seconds] : m_times)
-            std::printf("  %-45s %10.1f us  %8.1fx\n", name.c_str(), seconds * 1e6, seconds / base->second);
+                    base * 1e6);
+        for (const auto &[name, seconds] : Times())
+            std::printf("  %-45s %10.1f us  %8.1fx\n", name.c_str(), seconds * 1e6, seconds / base);
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QString problem;
-    if (!Prepare(problem)) {
-        std::fprintf(stderr, "set-up failed: %s\n", qPrintable(problem));
-        return 1;
-    }
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    Env->data.reset();
-    delete Env;
-    return 0;
+    return RunBenchmarks(argc, argv, Prepare, reporter, [] { delete Env; });
 }

@@ -13,10 +13,8 @@
 //
 // Between iterations, untimed, the applications are made pending again and the files removed.
 // The run's figure is printed at the end as a ratio to the baseline.
-//
-// The delivered database is found next to the build (../program/Data/TARVODB.GDB from this
-// program's folder) or through TARVOID_DELIVERED_DB.
 
+#include "BenchSupport.h"
 #include "accounts/Accounts.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -40,51 +38,22 @@ namespace {
 constexpr int AppCount = 10000;
 const QString Account = QStringLiteral("A123451");
 
-struct Environment {
-    QTemporaryDir dir;
+struct Environment : TBenchFolder {
     QTemporaryDir out;
-    std::unique_ptr<TDmdTarvoData> data;
 };
 Environment *Env = nullptr;
 
-QString DeliveredDatabase()
-{
-    const QByteArray given = qgetenv("TARVOID_DELIVERED_DB");
-    if (!given.isEmpty())
-        return QString::fromLocal8Bit(given);
-    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../program/Data/TARVODB.GDB");
-}
-
 bool Exec(const QString &Sql, const QVariantMap &Values, QString &problem)
 {
-    QSqlError error;
-    if (!DmdTarvoData->execSql(Sql, Values, &error)) {
-        problem = Sql + ": " + error.text();
-        return false;
-    }
-    return true;
+    return BenchExec(Sql, Values, problem);
 }
 
 bool Prepare(QString &problem)
 {
     Env = new Environment;
-    const QString target = Env->dir.path() + "/Data/TARVODB.GDB";
-    for (const char *sub : {"Data", "CorvantaFiles", "Archive"})
-        QDir(Env->dir.path()).mkpath(sub);
-    if (!QFile::copy(DeliveredDatabase(), target)) {
-        problem = "cannot copy the delivered database " + DeliveredDatabase();
+    if (!Env->Open(problem))
         return false;
-    }
-    QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    qputenv("TARVOID_HOME", Env->dir.path().toUtf8());
-    InitProgramPaths();
     DialogSeam::setEnabled(true);
-    Env->data = std::make_unique<TDmdTarvoData>();
-    QSqlError error;
-    if (!Env->data->connectTo(target, &error)) {
-        problem = "cannot connect: " + error.text();
-        return false;
-    }
     LoadReferenceArrays();
     TarvoLogOpenAppend();
 
@@ -272,48 +241,28 @@ void BM_Submission(benchmark::State &state)
 }
 BENCHMARK(BM_Submission)->ArgName("log")->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// Prints the usual table, then the run as a ratio to the baseline.
-class RatioReporter : public benchmark::ConsoleReporter {
+// Prints the usual table, then each run as a ratio to writing plain records.
+class RatioReporter : public TTimesReporter {
 public:
-    void ReportRuns(const std::vector<Run> &runs) override
-    {
-        ConsoleReporter::ReportRuns(runs);
-        for (const Run &run : runs)
-            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
-                m_times[run.benchmark_name()] =
-                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
-    }
     void Finalize() override
     {
-        ConsoleReporter::Finalize();
-        const auto base = m_times.find("BM_Baseline_PlainRecords/iterations:3");
-        if (base == m_times.end() || base->second <= 0)
+        TTimesReporter::Finalize();
+        const double base = Seconds("BM_Baseline_PlainRecords/iterations:3");
+        if (base <= 0)
             return;
         std::printf("\n%d applications; ratio to writing the same rows as plain records (%.0f ms):\n",
-                    AppCount, base->second * 1e3);
-        for (const auto &[name, seconds] : m_times)
-            std::printf("  %-45s %10.0f ms  %8.1fx\n", name.c_str(), seconds * 1e3, seconds / base->second);
+                    AppCount, base * 1e3);
+        for (const auto &[name, seconds] : Times())
+            std::printf("  %-45s %10.0f ms  %8.1fx\n", name.c_str(), seconds * 1e3, seconds / base);
     }
-
-private:
-    std::map<std::string, double> m_times;
 };
 } // namespace
 
 int main(int argc, char **argv)
 {
-    QCoreApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    QString problem;
-    if (!Prepare(problem)) {
-        std::fprintf(stderr, "set-up failed: %s\n", qPrintable(problem));
-        return 1;
-    }
     RatioReporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    benchmark::Shutdown();
-    TarvoLogClose();
-    Env->data.reset();
-    delete Env;
-    return 0;
+    return RunBenchmarks(argc, argv, Prepare, reporter, [] {
+        TarvoLogClose();
+        delete Env;
+    });
 }

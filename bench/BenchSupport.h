@@ -1,0 +1,112 @@
+#pragma once
+// What every benchmark program shares: a fresh program folder with a copy of the delivered
+// database, connected; a reporter that keeps each run's time for the ratios printed at the end;
+// and the main function around them.
+//
+// The delivered database is found next to the build (../program/Data/TARVODB.GDB from the
+// benchmark's folder) or through TARVOID_DELIVERED_DB.
+
+#include "core/TarvoDataModule.h"
+#include "core/TarvoGlobals.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QSqlError>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <cstdio>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+
+inline QString DeliveredDatabase()
+{
+    const QByteArray given = qgetenv("TARVOID_DELIVERED_DB");
+    if (!given.isEmpty())
+        return QString::fromLocal8Bit(given);
+    return QDir(QCoreApplication::applicationDirPath()).absoluteFilePath("../program/Data/TARVODB.GDB");
+}
+
+// A temporary program folder (Data/, CorvantaFiles/, Archive/) holding a copy of the delivered
+// database, made the program folder (TARVOID_HOME) and connected.
+struct TBenchFolder {
+    QTemporaryDir dir;
+    std::unique_ptr<TDmdTarvoData> data;
+
+    bool Open(QString &Problem)
+    {
+        const QString target = dir.path() + "/Data/TARVODB.GDB";
+        for (const char *sub : {"Data", "CorvantaFiles", "Archive"})
+            QDir(dir.path()).mkpath(sub);
+        if (!QFile::copy(DeliveredDatabase(), target)) {
+            Problem = "cannot copy the delivered database " + DeliveredDatabase();
+            return false;
+        }
+        QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        qputenv("TARVOID_HOME", dir.path().toUtf8());
+        InitProgramPaths();
+        data = std::make_unique<TDmdTarvoData>();
+        QSqlError error;
+        if (!data->connectTo(target, &error)) {
+            Problem = "cannot connect: " + error.text();
+            return false;
+        }
+        return true;
+    }
+};
+
+inline bool BenchExec(const QString &Sql, const QVariantMap &Values, QString &Problem)
+{
+    QSqlError error;
+    if (DmdTarvoData->execSql(Sql, Values, &error))
+        return true;
+    Problem = Sql + ": " + error.text();
+    return false;
+}
+
+// The usual table; each run's adjusted real time (seconds) is kept by name for the ratios a
+// program prints in its own Finalize.
+class TTimesReporter : public benchmark::ConsoleReporter {
+public:
+    void ReportRuns(const std::vector<Run> &Runs) override
+    {
+        ConsoleReporter::ReportRuns(Runs);
+        for (const Run &run : Runs)
+            if (!run.error_occurred && run.run_type == Run::RT_Iteration)
+                m_times[run.benchmark_name()] =
+                    run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit);
+    }
+
+protected:
+    // The time of a run, 0 when it did not run.
+    double Seconds(const std::string &Name) const
+    {
+        const auto it = m_times.find(Name);
+        return it == m_times.end() ? 0 : it->second;
+    }
+    const std::map<std::string, double> &Times() const { return m_times; }
+
+private:
+    std::map<std::string, double> m_times;
+};
+
+// The main function of a benchmark program: Prepare sets the data up (untimed), then every
+// benchmark runs with Reporter, then Finish cleans up.
+inline int RunBenchmarks(int argc, char **argv, const std::function<bool(QString &Problem)> &Prepare,
+                         benchmark::BenchmarkReporter &Reporter, const std::function<void()> &Finish = {})
+{
+    QCoreApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    QString problem;
+    if (!Prepare(problem)) {
+        std::fprintf(stderr, "set-up failed: %s\n", qPrintable(problem));
+        return 1;
+    }
+    benchmark::RunSpecifiedBenchmarks(&Reporter);
+    benchmark::Shutdown();
+    if (Finish)
+        Finish();
+    return 0;
+}
