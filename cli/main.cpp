@@ -3,7 +3,8 @@
 //
 //   tarvoid-cli id KIND VALUE...
 //   tarvoid-cli rate [--account NUMBER]
-//   tarvoid-cli submit --account NUMBER --folder DIR [--message TEXT] [--email ADDRESS]
+//   tarvoid-cli submit --account NUMBER (--folder DIR | --internet) [--message TEXT]
+//                      [--email ADDRESS]
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
 // use by another process (the embedded engine lets one process open the file at a time).
@@ -18,7 +19,9 @@
 #include "rules/FieldMessages.h"
 #include "rules/Identifiers.h"
 #include "rules/rating/ApplicationRating.h"
+#include "submission/FtpWorker.h"
 #include "submission/SubmissionRun.h"
+#include "submission/Transmission.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -170,15 +173,18 @@ const char *RateUsage =
     "  A last line counts the applications of each status.\n";
 
 const char *SubmitUsage =
-    "usage: tarvoid-cli submit --account NUMBER --folder DIR [--message TEXT] [--email ADDRESS]\n"
+    "usage: tarvoid-cli submit --account NUMBER (--folder DIR | --internet) [--message TEXT]\n"
+    "                          [--email ADDRESS]\n"
     "  Submits the ready pending applications of one eight-character account number, with the\n"
     "  choices of the account's last submission for animals without a sire and incomplete tag\n"
-    "  data, as the submission screen saves them to a folder: writes the files into the program's\n"
-    "  Archive folder, copies them into DIR and marks the applications submitted. TEXT is the\n"
-    "  message to the association; test forms come back by e-mail to ADDRESS when given, else by\n"
-    "  regular mail. Prints one line per file: written or copied, and its path; tab-separated.\n"
-    "  A last line counts the applications submitted, identification lines, tests requests,\n"
-    "  pictures and pending dams.\n";
+    "  data, as the submission screen does: writes the files into the program's Archive folder,\n"
+    "  then copies them into DIR, or with --internet transmits them to the association's FTP\n"
+    "  server (TARVOID_FTP_HOST and TARVOID_FTP_PORT name another one) and checks for updates,\n"
+    "  and marks the applications submitted (by internet only when the submission file reached\n"
+    "  the server whole). TEXT is the message to the association; test forms come back by e-mail\n"
+    "  to ADDRESS when given, else by regular mail. Prints one line per file: written, copied,\n"
+    "  uploaded or not sent, and its path or name; tab-separated. A last line counts the\n"
+    "  applications submitted, identification lines, tests requests, pictures and pending dams.\n";
 
 QString Usage()
 {
@@ -321,35 +327,43 @@ int RunRate(const QString &account)
 // submit
 // ---------------------------------------------------------------------------------------
 
-// The options of "--account NUMBER --folder DIR [--message TEXT] [--email ADDRESS]", in any
-// order. False after reporting a wrong use.
+// The options of "--account NUMBER (--folder DIR | --internet) [--message TEXT] [--email
+// ADDRESS]", in any order. False after reporting a wrong use.
 bool SubmitArguments(const QStringList &args, TSubmitOptions &options)
 {
     QMap<QString, QString> values;
-    for (qsizetype i = 0; i + 1 < args.size(); i += 2) {
+    bool internet = false;
+    bool wrong = false;
+    for (qsizetype i = 0; i < args.size() && !wrong; ++i) {
         const QString &name = args[i];
-        if ((name != u"--account" && name != u"--folder" && name != u"--message" && name != u"--email") ||
-            values.contains(name)) {
-            Err() << SubmitUsage;
-            return false;
+        if (name == u"--internet") {
+            wrong = internet;
+            internet = true;
+        } else if ((name != u"--account" && name != u"--folder" && name != u"--message" &&
+                    name != u"--email") ||
+                   values.contains(name) || i + 1 >= args.size()) {
+            wrong = true;
+        } else {
+            values.insert(name, args[++i]);
         }
-        values.insert(name, args[i + 1]);
     }
     const QString account = values.value(QStringLiteral("--account")).trimmed();
-    if (args.size() % 2 != 0 || account.isEmpty() || account.size() > 8 ||
-        values.value(QStringLiteral("--folder")).trimmed().isEmpty()) {
+    if (wrong || account.isEmpty() || account.size() > 8 ||
+        internet == !values.value(QStringLiteral("--folder")).trimmed().isEmpty()) {
         Err() << SubmitUsage;
         return false;
     }
-    const QFileInfo folder(values.value(QStringLiteral("--folder")));
-    if (!folder.isDir() || !folder.isWritable()) {
-        Err() << "tarvoid-cli: the folder " << QDir::toNativeSeparators(folder.absoluteFilePath())
-              << " does not exist or cannot be written.\n";
-        return false;
-    }
     options.AccNmbr = account;
-    options.SubType = SubTypeCustom;
-    options.Folder = folder.absoluteFilePath();
+    options.SubType = internet ? SubTypeInternet : SubTypeCustom;
+    if (!internet) {
+        const QFileInfo folder(values.value(QStringLiteral("--folder")));
+        if (!folder.isDir() || !folder.isWritable()) {
+            Err() << "tarvoid-cli: the folder " << QDir::toNativeSeparators(folder.absoluteFilePath())
+                  << " does not exist or cannot be written.\n";
+            return false;
+        }
+        options.Folder = folder.absoluteFilePath();
+    }
     options.Message = values.value(QStringLiteral("--message"));
     if (values.contains(QStringLiteral("--email"))) {
         options.TestsByEMail = true;
@@ -374,17 +388,32 @@ int RunSubmit(TSubmitOptions options)
     options.BasNSir = set.BasNSir;
     options.MissTag = set.MissTag;
     options.SlipPrt = set.SlipPrt;
-    const TSubmissionOutcome outcome = RunSubmission(options);
+    TTransmitResult sent;
+    if (options.SubType == SubTypeInternet) {
+        FtpSession session; // the association's server
+        TTransmitUi ui;
+        ui.ShowErrors = false; // printed below
+        sent = TransmitSubmission(session, options, ui);
+    } else {
+        sent.Outcome = RunSubmission(options);
+    }
+    const TSubmissionOutcome &outcome = sent.Outcome;
     for (const DialogSeam::Shown &box : DialogSeam::shown())
         Err() << "tarvoid-cli: " << box.text << '\n';
-    if (!outcome.Done && !outcome.Nothing) {
+    if (!sent.ErrorText.isEmpty())
+        Err() << "tarvoid-cli: " << sent.ErrorText << '\n';
+    else if (!outcome.Done && !outcome.Nothing)
         Err() << "tarvoid-cli: " << outcome.Failure << '\n';
+    if (!outcome.Done && !outcome.Nothing)
         return Failed;
-    }
     for (const QString &path : outcome.Written)
         Out() << "written\t" << QDir::toNativeSeparators(path) << '\n';
     for (const QString &path : outcome.Copied)
         Out() << "copied\t" << QDir::toNativeSeparators(path) << '\n';
+    for (const QString &name : sent.Uploaded)
+        Out() << "uploaded\t" << name << '\n';
+    for (const QString &name : sent.NotSent)
+        Out() << "not sent\t" << name << '\n';
     if (outcome.Nothing)
         Out() << outcome.Failure << '\n';
     Out() << QStringLiteral("SUBMITTED %1\tIDENTIFIED %2\tTESTS %3\tPICTURES %4\tDAMS %5")

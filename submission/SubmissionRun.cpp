@@ -231,6 +231,15 @@ const char *const SubmitFailed = "Errors trying to Open SUBMIT TABLE for Updatin
 const char *const CommitFailed = "Errors trying to Commit the Submission of Applications.";
 const char *const StartFailed = "Errors trying to Start the Submission of Applications.";
 
+// Whether any name the association receives for a sequence is taken.
+bool NamesTaken(const TSubmissionFileNames &Names, const std::function<bool(const QString &)> &Taken)
+{
+    for (const QString &name : {Names.SubFile, Names.ReaFile, Names.TstFile, Names.ZipFile})
+        if (Taken(name))
+            return true;
+    return false;
+}
+
 // The run in progress: what it wrote, to be removed when it fails.
 class TRun {
 public:
@@ -548,6 +557,13 @@ bool TRun::Record()
         return FailDb(SubmitFailed, q.lastError());
     q.finish();
 
+    // The last word before the commit (an internet transfer: the submission file on the server).
+    if (O.BeforeCommit) {
+        QString text, english;
+        if (!O.BeforeCommit(R, &text, &english))
+            return Fail(text, english.isEmpty() ? text : english);
+    }
+
     if (!DmdTarvoData->hardCommit()) {
         const QSqlError error = DmdTarvoData->database().lastError();
         DmdTarvoData->database().rollback();
@@ -602,6 +618,9 @@ TSubmissionOutcome TRun::Run()
         return R;
     }
     R.Names = NameSubmissionFiles(VAccCode, Set.Sequent + 1);
+    // A number whose files the server already holds is taken as well.
+    while (O.NameTaken && NamesTaken(R.Names, O.NameTaken))
+        R.Names = NameSubmissionFiles(VAccCode, R.Names.Sequence + 1);
 
     QList<QSqlRecord> rows;
     {

@@ -15,7 +15,8 @@
 //      checked when it is closed), write the message file;
 //   4. for save-to-folder, copy the files the association receives into the chosen folder;
 //   5. in one transaction: mark the applications and their pending dams submitted with one time
-//      stamp, mark the pictures sent, update HERD_ACCOUNT and SUBMIT; commit.
+//      stamp, mark the pictures sent, update HERD_ACCOUNT and SUBMIT; for an internet transfer,
+//      hand the run to BeforeCommit (the upload of the submission file); commit.
 // A failure in steps 3 to 5 rolls the transaction back and removes the files the run wrote.
 
 #include "SubmissionFiles.h"
@@ -120,6 +121,8 @@ inline constexpr int ReadTxtLength = 250;
 // The run
 // ---------------------------------------------------------------------------------------
 
+struct TSubmissionOutcome;
+
 struct TSubmitOptions {
     QString AccNmbr;             // the herd account (eight characters, blanks ignored)
     int SubType = SubTypeCustom; // 1 internet transfer (the files stay in Archive/), 2 folder
@@ -134,6 +137,14 @@ struct TSubmitOptions {
     // Copies Src[i] to Dst[i]; false on failure. Without one, a plain copy replacing files.
     std::function<bool(const QStringList &Src, const QStringList &Dst)> CopyFiles;
     std::function<void(int Percent)> Progress; // advanced as the applications are built
+    // Internet transfer: whether a file name is already taken on the association's server. The
+    // sequence then moves past a number whose submission, message, tests request or picture
+    // package name is taken there, as it moves past a submission file already archived.
+    std::function<bool(const QString &FileName)> NameTaken;
+    // Called once the files are written and the marking statements have run, before the commit
+    // (the upload of the submission file). False rolls the run back: nothing stays marked, the
+    // run's files are removed, and *Error (current language) and *EnglishError say why.
+    std::function<bool(const TSubmissionOutcome &Run, QString *Error, QString *EnglishError)> BeforeCommit;
 };
 
 struct TSubmissionOutcome {

@@ -271,12 +271,12 @@ void TFrmSubmitApps::CheckEMail()
 void TFrmSubmitApps::UpdateButtons()
 {
     const bool internet = m_subType != SubTypeCustom;
-    const bool ready = !m_running && !ResultShown() && VTotApps() >= 1 && EMailReady();
+    const bool ready = !m_running && !m_transmitting && !ResultShown() && VTotApps() >= 1 && EMailReady();
     ui->btnTransmit->setVisible(internet);
     ui->btnCustomLocation->setVisible(!internet);
     ui->btnTransmit->setEnabled(ready && internet && bool(Transmit));
     ui->btnCustomLocation->setEnabled(ready && !internet);
-    ui->btnExit->setEnabled(!m_running);
+    ui->btnExit->setEnabled(!m_running && !m_transmitting);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -298,7 +298,12 @@ TSubmitOptions TFrmSubmitApps::RunOptions(const QString &Folder) const
     return o;
 }
 
-bool TFrmSubmitApps::ProcessApplications(const TSubmitOptions &Options)
+QStatusBar *TFrmSubmitApps::StatusBar() const
+{
+    return ui->StatusBar;
+}
+
+bool TFrmSubmitApps::ProcessApplications(const TSubmitOptions &Options, bool TellFailure)
 {
     m_running = true;
     UpdateButtons();
@@ -326,9 +331,10 @@ bool TFrmSubmitApps::ProcessApplications(const TSubmitOptions &Options)
             TarvoLogWriteLn(identification);
         return true;
     }
-    if (m_outcome.Nothing)
+    // Without TellFailure the caller tells it together with what else went wrong.
+    if (TellFailure && m_outcome.Nothing)
         InfoMessage(this, m_outcome.Failure);
-    else
+    else if (TellFailure)
         ErrorMessage(this, m_outcome.Failure);
     // Nothing was marked: the user's choices stay, the counts are read again.
     LoadAppsToSubmit(AccNmbr(), ui->ckbBasNSir->isChecked(), ui->ckbMissTag->isChecked(), m_counts, this);
@@ -339,8 +345,13 @@ bool TFrmSubmitApps::ProcessApplications(const TSubmitOptions &Options)
 
 void TFrmSubmitApps::btnTransmitClick()
 {
-    if (Transmit && !m_running)
-        Transmit(*this);
+    if (!Transmit || m_running || m_transmitting || !ui->btnTransmit->isEnabled())
+        return;
+    m_transmitting = true;
+    UpdateButtons();
+    Transmit(*this);
+    m_transmitting = false;
+    UpdateButtons();
 }
 
 void TFrmSubmitApps::btnCustomLocationClick()
@@ -450,7 +461,7 @@ void TFrmSubmitApps::btnExitClick()
 
 void TFrmSubmitApps::closeEvent(QCloseEvent *event)
 {
-    if (m_running) {
+    if (m_running || m_transmitting) {
         event->ignore();
         return;
     }

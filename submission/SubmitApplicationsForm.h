@@ -18,6 +18,7 @@ namespace Ui {
 class TFrmSubmitApps;
 }
 class QCloseEvent;
+class QStatusBar;
 
 class TFrmSubmitApps : public QWidget {
     Q_OBJECT
@@ -44,9 +45,10 @@ public:
     const TSubmissionOutcome &LastOutcome() const { return m_outcome; }
     // The choices of a run as the controls hold them (the folder for a save).
     TSubmitOptions RunOptions(const QString &Folder = QString()) const;
-    // Runs the submission with the progress window and shows the result (or tells the
-    // failure); used by both methods.
-    bool ProcessApplications(const TSubmitOptions &Options);
+    // Runs the submission with the progress window and shows the result (or, with TellFailure,
+    // tells the failure); used by both methods.
+    bool ProcessApplications(const TSubmitOptions &Options, bool TellFailure = true);
+    QStatusBar *StatusBar() const;
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -86,6 +88,12 @@ private:
     int m_subType = SubTypeInternet;
     bool m_slipPrt = false;
     bool m_running = false;
+    bool m_transmitting = false; // the Transmit hook is at work (connect, run, upload, updates)
     bool m_closed = false;
     int m_filling = 0;
 };
+
+// The internet path as the screen runs it (Transmission.cpp): connect to the association's
+// server, run the submission with the screen's choices, upload its files, check for updates.
+// The main window installs it as TFrmSubmitApps::Transmit.
+void TransmitFromScreen(TFrmSubmitApps &Screen);

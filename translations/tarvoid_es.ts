@@ -3431,4 +3431,43 @@ Do you want to replace it?</source>
         <translation>%1: NO pudo ser Borrado...</translation>
     </message>
 </context>
+<context>
+    <name>Transmission</name>
+    <message>
+        <source>WARNING: There is NO Internet Connection!. Please establish connection and Retry...</source>
+        <translation>¡ADVERTENCIA: NO hay Conexión de Internet!. Por Favor establezca la conexión y Reintente...</translation>
+    </message>
+    <message>
+        <source>The upload folder of the Corvanta FTP Site could not be read. Your Applications WERE NOT SUBMITTED!</source>
+        <translation>No se pudo leer la carpeta de envíos del Sitio FTP de Corvanta. ¡Sus Aplicaciones NO FUERON ENVIADAS!</translation>
+    </message>
+    <message>
+        <source>File: </source>
+        <translation>Archivo: </translation>
+    </message>
+    <message>
+        <source>ERROR: The File you are trying to Submit ALREADY EXISTS! Please Review...</source>
+        <translation>ERROR: ¡El Archivo que trata de enviar YA EXISTE! Por Favor Revise...</translation>
+    </message>
+    <message>
+        <source>Your Applications WERE NOT SUBMITTED! Please, RESUBMIT them...</source>
+        <translation>¡Sus Aplicaciones NO FUERON ENVIADAS! Por Favor RE-ENVIELAS...</translation>
+    </message>
+    <message>
+        <source>Your MESSAGE WAS NOT SENT! Please, Contact CORVANTA...</source>
+        <translation>¡Su MENSAJE NO FUÉ ENVIADO! Por Favor Contacte CORVANTA...</translation>
+    </message>
+    <message>
+        <source>Enclosed File WAS NOT SENT! Please, Contact CORVANTA...</source>
+        <translation>¡El Archivo Complementario NO FUÉ Enviado! Por Favor Contacte CORVANTA...</translation>
+    </message>
+    <message>
+        <source>%1 of %2 bytes arrived on the server.</source>
+        <translation>%1 de %2 bytes llegaron al servidor.</translation>
+    </message>
+    <message>
+        <source>The copy on the server could not be removed: please tell CORVANTA these Applications are still pending.</source>
+        <translation>No se pudo eliminar la copia en el servidor: por favor informe a CORVANTA que estas Aplicaciones siguen pendientes.</translation>
+    </message>
+</context>
 </TS>

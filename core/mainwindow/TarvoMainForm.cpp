@@ -136,6 +136,7 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
             OpenScreen(FrmSubmitApps);
     });
     TFrmSubmitApps::OpenAccountProfile = [this] { OpenScreen(FrmAccountProfile); };
+    TFrmSubmitApps::Transmit = TransmitFromScreen;
     WireScreen(ui->ServiceSire, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor); // the master list loads on creation
         OpenScreen(FrmServiceSire);

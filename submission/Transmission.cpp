@@ -1,0 +1,259 @@
+#include "Transmission.h"
+
+#include "FtpWorker.h"
+#include "SubmissionFiles.h"
+#include "SubmitApplicationsForm.h"
+#include "TarvoLog.h"
+#include "TarvoMessages.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+#include <optional>
+
+namespace {
+
+const char *const Context = "Transmission";
+
+QString Tr(const char *Source)
+{
+    return QCoreApplication::translate(Context, Source);
+}
+
+const char *const NoConnection = QT_TRANSLATE_NOOP(
+    "Transmission", "WARNING: There is NO Internet Connection!. Please establish connection and Retry...");
+const char *const NoUploadFolder = QT_TRANSLATE_NOOP(
+    "Transmission",
+    "The upload folder of the Corvanta FTP Site could not be read. Your Applications WERE NOT SUBMITTED!");
+const char *const FileLabel = QT_TRANSLATE_NOOP("Transmission", "File: ");
+const char *const AlreadyExists = QT_TRANSLATE_NOOP(
+    "Transmission", "ERROR: The File you are trying to Submit ALREADY EXISTS! Please Review...");
+const char *const AppsNotSent =
+    QT_TRANSLATE_NOOP("Transmission", "Your Applications WERE NOT SUBMITTED! Please, RESUBMIT them...");
+const char *const MessageNotSent =
+    QT_TRANSLATE_NOOP("Transmission", "Your MESSAGE WAS NOT SENT! Please, Contact CORVANTA...");
+const char *const EnclosedNotSent =
+    QT_TRANSLATE_NOOP("Transmission", "Enclosed File WAS NOT SENT! Please, Contact CORVANTA...");
+const char *const BytesArrived = QT_TRANSLATE_NOOP("Transmission", "%1 of %2 bytes arrived on the server.");
+const char *const NotTakenBack =
+    QT_TRANSLATE_NOOP("Transmission", "The copy on the server could not be removed: please tell CORVANTA "
+                                      "these Applications are still pending.");
+
+// The files the association receives, each with what its failure means.
+enum class TFileKind { Submission, Message, Enclosed };
+
+const char *NotSentSentence(TFileKind Kind)
+{
+    switch (Kind) {
+    case TFileKind::Submission:
+        return AppsNotSent;
+    case TFileKind::Message:
+        return MessageNotSent;
+    case TFileKind::Enclosed:
+        break;
+    }
+    return EnclosedNotSent;
+}
+
+// The error text in both languages, and the English lines still to be logged.
+struct TErrors {
+    QString Local, English;
+    QStringList Log;
+
+    void Add(const QString &LocalText, const QString &EnglishText, bool ToLog = true)
+    {
+        if (!Local.isEmpty())
+            Local += u'\n';
+        Local += LocalText;
+        if (!EnglishText.isEmpty()) {
+            if (!English.isEmpty())
+                English += u'\n';
+            English += EnglishText;
+            if (ToLog)
+                Log << EnglishText;
+        }
+    }
+};
+
+// The hourglass while the exchange runs; released before any message box. Nothing to do
+// without a window system (the command line).
+class WaitCursor {
+public:
+    WaitCursor() : m_on(qobject_cast<QApplication *>(QCoreApplication::instance()) != nullptr)
+    {
+        if (m_on)
+            QApplication::setOverrideCursor(Qt::WaitCursor);
+    }
+    ~WaitCursor() { Release(); }
+    void Release()
+    {
+        if (m_on)
+            QApplication::restoreOverrideCursor();
+        m_on = false;
+    }
+
+private:
+    bool m_on;
+};
+
+// The names of the upload folder. When the server no longer answers (it dropped a connection
+// left idle during a long run), the session connects again and enters the folder anew.
+std::optional<QStringList> UploadFolderNames(FtpSession &Session)
+{
+    if (Session.Connected())
+        if (std::optional<QStringList> names = Session.NameList())
+            return names;
+    TarvoLogWriteLn(QStringLiteral("The Connection with Corvanta was lost: connecting again... ") +
+                    Session.LastError());
+    if (!Session.Connect() || !Session.ChangeDir(QLatin1String(CorvantaFtp::UploadFolder)))
+        return std::nullopt;
+    return Session.NameList();
+}
+
+// Uploads one file of the run from the archive folder and checks the copy on the server: it
+// counts only when the server holds as many bytes as the local file. A file of that name
+// already on the server is left alone; a partial copy is taken away so that it is never read
+// as the whole file.
+bool UploadOne(FtpSession &Session, TFileKind Kind, const QString &Name, TTransmitResult &R, TErrors &E)
+{
+    const QString local = ArchiveFolder() + Name;
+    const qint64 localSize = QFileInfo(local).size();
+    const auto notSent = [&](const QString &Detail) {
+        const QString path = QDir::toNativeSeparators(local) + u' ';
+        const char *sentence = NotSentSentence(Kind);
+        const QString detail = Detail.isEmpty() ? QString() : u'\n' + Detail;
+        E.Add(Tr(FileLabel) + path + Tr(sentence) + detail,
+              QString::fromUtf8(FileLabel) + path + QString::fromUtf8(sentence) + detail);
+        R.NotSent << Name;
+        return false;
+    };
+
+    const std::optional<QStringList> names = UploadFolderNames(Session);
+    if (!names)
+        return notSent(Session.LastError());
+    if (names->contains(Name)) {
+        E.Add(Tr(FileLabel) + Name + u' ' + Tr(AlreadyExists),
+              QString::fromUtf8(FileLabel) + Name + u' ' + QString::fromUtf8(AlreadyExists));
+        return notSent(QString());
+    }
+    // An error of the transfer is judged by the size of the copy on the server.
+    const bool put = Session.Put(local, Name);
+    const QString putError = put ? QString() : Session.LastError();
+    const qint64 remote = Session.Size(Name);
+    if (remote != localSize) {
+        if (remote >= 0)
+            Session.Delete(Name);
+        return notSent(!putError.isEmpty() ? putError
+                                           : Tr(BytesArrived).arg(qMax<qint64>(remote, 0)).arg(localSize));
+    }
+    R.Uploaded << Name;
+    return true;
+}
+
+} // namespace
+
+TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Options, const TTransmitUi &Ui)
+{
+    TTransmitResult R;
+    TErrors E;
+    WaitCursor wait;
+    const auto statusLine =
+        std::make_unique<FtpStatusLine>(&Session, Ui.StatusBar, FtpTexts::Transmission, true);
+    EmptyPicturesFolder();
+
+    // The connection and the names already in the upload folder: without them nothing is
+    // written and nothing is marked.
+    std::optional<QStringList> taken;
+    if (!Session.Connect()) {
+        E.Add(Tr(NoConnection) + u'\n' + Session.LastError(),
+              QString::fromUtf8(NoConnection) + u'\n' + Session.LastError());
+    } else if (!Session.ChangeDir(QLatin1String(CorvantaFtp::UploadFolder)) ||
+               !(taken = Session.NameList())) {
+        E.Add(Tr(NoUploadFolder) + u'\n' + Session.LastError(),
+              QString::fromUtf8(NoUploadFolder) + u'\n' + Session.LastError());
+    }
+
+    if (taken) {
+        R.Connected = true;
+        TSubmitOptions o = Options;
+        o.SubType = SubTypeInternet;
+        o.Folder.clear();
+        o.CopyFiles = nullptr;
+        const QStringList onServer = *taken;
+        o.NameTaken = [&onServer](const QString &Name) { return onServer.contains(Name); };
+        // The submission file decides: the run commits only when it is on the server whole.
+        bool submissionUp = false;
+        o.BeforeCommit = [&](const TSubmissionOutcome &Run, QString *Error, QString *English) {
+            TErrors own;
+            submissionUp = UploadOne(Session, TFileKind::Submission, Run.Names.SubFile, R, own);
+            *Error = own.Local;
+            *English = own.English;
+            return submissionUp;
+        };
+        R.Outcome = Ui.Run ? Ui.Run(o) : RunSubmission(o);
+
+        const TSubmissionFileNames &n = R.Outcome.Names;
+        if (R.Outcome.Done) {
+            R.SubmissionSent = true;
+            // These files complete the submission; one that does not arrive leaves it standing.
+            if (R.Outcome.MessageFile)
+                UploadOne(Session, TFileKind::Message, n.ReaFile, R, E);
+            if (R.Outcome.TestsFile)
+                UploadOne(Session, TFileKind::Enclosed, n.TstFile, R, E);
+            if (R.Outcome.PictureFile)
+                UploadOne(Session, TFileKind::Enclosed, n.ZipFile, R, E);
+        } else {
+            // The run already logged its failure.
+            E.Add(R.Outcome.Failure, R.Outcome.EnglishFailure, R.Outcome.Nothing);
+            if (submissionUp) {
+                // The commit failed after the file arrived: the applications stay pending, so
+                // the copy on the server is taken back.
+                R.Uploaded.removeAll(n.SubFile);
+                if (!Session.Delete(n.SubFile))
+                    E.Add(Tr(FileLabel) + n.SubFile + u' ' + Tr(NotTakenBack),
+                          QString::fromUtf8(FileLabel) + n.SubFile + u' ' + QString::fromUtf8(NotTakenBack));
+            }
+        }
+
+        // The remote update check in the same connection (opened again when it was dropped).
+        if (UploadFolderNames(Session)) {
+            UpdateCheckUi u;
+            u.form = Ui.Form;
+            u.panel = Ui.Panel;
+            u.panelLabel = Ui.PanelLabel;
+            u.statusBar = Ui.StatusBar;
+            u.loadTables = Ui.LoadTables;
+            R.Update = PerformUpdate(Session, u);
+            R.UpdateChecked = true;
+            // The check logs its own problems.
+            if (!R.Update.errorText.isEmpty())
+                E.Add(R.Update.errorText, QString());
+        }
+    }
+    Session.Disconnect();
+    EmptyPicturesFolder(); // they travel in the picture package
+
+    R.ErrorText = E.Local;
+    R.EnglishErrorText = E.English;
+    for (const QString &text : std::as_const(E.Log))
+        TarvoLogWriteLines(text.split(u'\n'));
+    wait.Release();
+    if (Ui.ShowErrors && !R.ErrorText.isEmpty())
+        ErrorMessage(Ui.Form, R.ErrorText);
+    return R;
+}
+
+void TransmitFromScreen(TFrmSubmitApps &Screen)
+{
+    FtpSession session; // the association's server
+    TTransmitUi ui;
+    ui.Form = &Screen;
+    ui.StatusBar = Screen.StatusBar();
+    ui.Run = [&Screen](const TSubmitOptions &Options) {
+        Screen.ProcessApplications(Options, false);
+        return Screen.LastOutcome();
+    };
+    TransmitSubmission(session, Screen.RunOptions(), ui);
+}
