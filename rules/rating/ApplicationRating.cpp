@@ -511,9 +511,11 @@ int DamIDLevel(const QString &DamID)
             return cache->IsPendingDam(TAccNmbr, mngmt, &error);
         QSqlQuery q = DmdTarvoData->newQuery();
         q.setForwardOnly(true);
-        q.prepare(
-            QStringLiteral("Select 1 From PENDING_DAMS Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR "
-                           "And FDAMSUBM = 'N'"));
+        if (!q.prepare(QStringLiteral("Select 1 From PENDING_DAMS Where FMNGMTID = :FMNGMTID And FACCNMBR = "
+                                      ":FACCNMBR And FDAMSUBM = 'N'"))) {
+            error = q.lastError();
+            return false;
+        }
         q.bindValue(QStringLiteral(":FMNGMTID"), mngmt);
         q.bindValue(QStringLiteral(":FACCNMBR"), TAccNmbr);
         if (!q.exec()) {
@@ -591,12 +593,14 @@ bool IsDuplicatedApplication(const QString &MngmtId, const QString &AccNmbr, con
         return false;
     QSqlQuery q = DmdTarvoData->newQuery();
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral(
+    const bool prepared = q.prepare(QStringLiteral(
         "Select Count(*) From APPLICATIONS Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR "
         "And FACCHIST = 'N'"));
-    q.bindValue(QStringLiteral(":FMNGMTID"), mngmt);
-    q.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(AccNmbr));
-    if (!q.exec() || !q.next()) {
+    if (prepared) {
+        q.bindValue(QStringLiteral(":FMNGMTID"), mngmt);
+        q.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(AccNmbr));
+    }
+    if (!prepared || !q.exec() || !q.next()) {
         const QString engine = q.lastError().text().trimmed();
         ErrorMessage(nullptr,
                      QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking.\n") +
