@@ -468,20 +468,11 @@ void TFrmTagAssignment::btnDeleteClick()
         return;
     if (ConfDele && YesNoMessage(this, tr("Are you sure you want to DELETE this Tag Assignment?")) != mrYes)
         return;
-    QVariantMap values{{QStringLiteral("CODE"), VAssNmbr}};
-    if (!m_owner.isEmpty())
-        values.insert(QStringLiteral("ACC"), m_owner);
-    QSqlError error;
-    if (!DmdTarvoData->execSql(QStringLiteral("Delete From TAG_ASSIGNMENT Where FASSNMBR = :CODE And") +
-                                   TagOwnerCondition(m_owner),
-                               values, &error)) {
-        ReportDbError(this, "Errors trying to Open TAG ASSIGNMENT TABLE for Deleting Records.", error);
+    if (!DeleteTagRecord(this, QStringLiteral("TAG_ASSIGNMENT"), QStringLiteral("FASSNMBR"), VAssNmbr,
+                         m_owner,
+                         QStringLiteral("Errors trying to Open TAG ASSIGNMENT TABLE for Deleting Records.")))
         return;
-    }
-    DmdTarvoData->hardCommit();
-    const int previous = m_shownIndex > 0 ? m_shownIndex - 1 : 1;
-    const QString show = previous < m_rows.size() ? m_rows.at(previous).Code : QString();
-    LoadGroupList(show);
+    LoadGroupList(CodeShownAfterDelete(m_rows, m_shownIndex));
 }
 
 void TFrmTagAssignment::btnRenameClick()

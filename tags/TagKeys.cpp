@@ -1,6 +1,7 @@
 #include "TagKeys.h"
 
 #include "TarvoDataModule.h"
+#include "TarvoMessages.h"
 
 QString TagKey(const QString &prefix, int number)
 {
@@ -33,4 +34,22 @@ int GetNextTag(const QString &FldName, const QString &TblName, const QString &Ac
             highest = n;
     }
     return highest;
+}
+
+bool DeleteTagRecord(QWidget *Parent, const QString &TblName, const QString &FldName, const QString &Code,
+                     const QString &Owner, const QString &Failure)
+{
+    QVariantMap values{{QStringLiteral("CODE"), Code}};
+    if (!Owner.isEmpty())
+        values.insert(QStringLiteral("ACC"), Owner);
+    QSqlError error;
+    // Table and column names are the program's own constants; the values are bound.
+    if (!DmdTarvoData->execSql(QStringLiteral("Delete From ") + TblName + QStringLiteral(" Where ") +
+                                   FldName + QStringLiteral(" = :CODE And") + TagOwnerCondition(Owner),
+                               values, &error)) {
+        DmdTarvoData->rollback();
+        ReportDbError(Parent, Failure, error);
+        return false;
+    }
+    return DmdTarvoData->hardCommit();
 }

@@ -18,3 +18,17 @@ QString TagOwnerCondition(const QString &owner);
 
 // "TT" + 7 gives "TT0007".
 QString TagKey(const QString &prefix, int number);
+
+// Deletes the record Code of the owner from TblName (key column FldName) and commits. A failure
+// is shown and logged with Failure, the transaction rolled back, and false returned.
+class QWidget;
+bool DeleteTagRecord(QWidget *Parent, const QString &TblName, const QString &FldName, const QString &Code,
+                     const QString &Owner, const QString &Failure);
+
+// The code a screen shows once the record at ShownIndex of Rows (each with a Code) is gone: the
+// one before it, or the next one for the first; "" when none is left.
+template <class Rows> QString CodeShownAfterDelete(const Rows &List, int ShownIndex)
+{
+    const int previous = ShownIndex > 0 ? ShownIndex - 1 : 1;
+    return previous < List.size() ? List.at(previous).Code : QString();
+}

@@ -480,20 +480,10 @@ void TFrmTagSeries::btnDeleteClick()
         return;
     if (ConfDele && YesNoMessage(this, tr("Are you sure you want to DELETE this Tag Series?")) != mrYes)
         return;
-    QVariantMap values{{QStringLiteral("CODE"), VTagNumr}};
-    if (!m_owner.isEmpty())
-        values.insert(QStringLiteral("ACC"), m_owner);
-    QSqlError error;
-    if (!DmdTarvoData->execSql(QStringLiteral("Delete From TAG_SERIES Where FTAGNMBR = :CODE And") +
-                                   TagOwnerCondition(m_owner),
-                               values, &error)) {
-        ReportDbError(this, "Errors trying to Open TAG SERIES TABLE for Deleting Records.", error);
+    if (!DeleteTagRecord(this, QStringLiteral("TAG_SERIES"), QStringLiteral("FTAGNMBR"), VTagNumr, m_owner,
+                         QStringLiteral("Errors trying to Open TAG SERIES TABLE for Deleting Records.")))
         return;
-    }
-    DmdTarvoData->hardCommit();
-    const int previous = m_shownIndex > 0 ? m_shownIndex - 1 : 1;
-    const QString show = previous < m_rows.size() ? m_rows.at(previous).Code : QString();
-    LoadSeriesList(show);
+    LoadSeriesList(CodeShownAfterDelete(m_rows, m_shownIndex));
 }
 
 void TFrmTagSeries::btnRenameClick()

@@ -3,6 +3,7 @@
 
 #include "TagKeys.h"
 #include "TarvoDataModule.h"
+#include "TarvoMessages.h"
 
 #include <QtTest>
 
@@ -23,6 +24,32 @@ private Q_SLOTS:
         QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", ""), 3);
         QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", "", TagKeyScope::AllRows), 12);
         QCOMPARE(TagKey("TS", GetNextTag("FTAGNMBR", "TAG_SERIES", "1234561") + 1), QString("TS0010"));
+    }
+
+    // A record of one owner goes, the same code of another owner stays; a failed delete is
+    // told once and leaves nothing half done behind.
+    void deleteOneOwnersRecord()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        DialogSeam::setEnabled(true);
+        DialogSeam::clear();
+        const char *insert = "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR) Values (:C, :D, :A)";
+        QVERIFY(DmdTarvoData->execSql(insert, {{"C", "TS0001"}, {"D", "a"}, {"A", "1234561"}}));
+        QVERIFY(DmdTarvoData->execSql(insert, {{"C", "TS0001"}, {"D", "shared"}, {"A", QVariant()}}));
+        QVERIFY(DmdTarvoData->hardCommit());
+        QVERIFY(DeleteTagRecord(nullptr, "TAG_SERIES", "FTAGNMBR", "TS0001", "1234561", "failed"));
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", "1234561"), 0);
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", ""), 1);
+
+        // Work begun before a delete that fails is undone with it.
+        QVERIFY(DmdTarvoData->execSql(insert, {{"C", "TS0002"}, {"D", "b"}, {"A", "1234561"}}));
+        QVERIFY(!DeleteTagRecord(nullptr, "TAG_SERIES", "FNOSUCHC", "TS0001", "", "Deleting failed."));
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QVERIFY(DialogSeam::shown()[0].text.startsWith("Deleting failed.\n"));
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", "1234561"), 0);
+        QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", ""), 1);
+        DialogSeam::setEnabled(false);
     }
 };
 
