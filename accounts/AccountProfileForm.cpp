@@ -788,33 +788,15 @@ void TFrmAccountProfile::ckbOrderTagsClick(bool checked)
 
 void TFrmAccountProfile::ckbIDTagLeftEarClick(bool checked)
 {
-    if (m_filling || !ui->gbxIDTags->isEnabled())
-        return;
-    ++m_filling;
-    switch (ui->cbxIDOption->currentIndex()) {
-    case 1:
-    case 2:
-    case 3:
-    case 6:
-        ui->ckbIDTagLeftEar->setChecked(false);
-        ui->ckbIDTagRightEar->setChecked(false);
-        break;
-    case 4:
-        ui->ckbIDTagLeftEar->setChecked(true);
-        ui->ckbIDTagRightEar->setChecked(true);
-        break;
-    case 5:
-    case 7:
-        ui->ckbIDTagRightEar->setChecked(!checked); // exactly one ear
-        break;
-    default:
-        break;
-    }
-    --m_filling;
-    CheckAll();
+    EarBoxClicked(ui->ckbIDTagRightEar, checked);
 }
 
 void TFrmAccountProfile::ckbIDTagRightEarClick(bool checked)
+{
+    EarBoxClicked(ui->ckbIDTagLeftEar, checked);
+}
+
+void TFrmAccountProfile::EarBoxClicked(QCheckBox *OtherEar, bool Checked)
 {
     if (m_filling || !ui->gbxIDTags->isEnabled())
         return;
@@ -833,7 +815,7 @@ void TFrmAccountProfile::ckbIDTagRightEarClick(bool checked)
         break;
     case 5:
     case 7:
-        ui->ckbIDTagLeftEar->setChecked(!checked);
+        OtherEar->setChecked(!Checked); // exactly one ear
         break;
     default:
         break;

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QString>
 #include <QWidget>
+class QCheckBox;
 #include <memory>
 
 namespace Ui {
@@ -59,6 +60,8 @@ private Q_SLOTS:
     void ckbOrderTagsClick(bool checked);
     void ckbIDTagLeftEarClick(bool checked);
     void ckbIDTagRightEarClick(bool checked);
+    // An ear box clicked: the ID option decides both ears, or (options 5 and 7) the other one.
+    void EarBoxClicked(QCheckBox *OtherEar, bool Checked);
     void rbtNamingClick();
     void rbtTagSeriesClick();
     void rbtTagAssignmentClick();

@@ -29,83 +29,6 @@ const QString MoveFailure =
 const QString CommitFailure =
     QStringLiteral("Errors trying to COMMIT the changes to the APPLICATIONS TABLE.");
 
-// ---------------------------------------------------------------------------------------
-// The columns
-// ---------------------------------------------------------------------------------------
-
-enum class Kind { Text, Int, Flag, Date };
-
-struct Column {
-    const char *Name;
-    Kind Type;
-    void *Var; // the application's stored value (QString, int, bool or QDate)
-};
-
-// The columns the entry screen shows, in the order of the table.
-const std::vector<Column> &ShownColumns()
-{
-    static const std::vector<Column> columns{
-        {"FMNGMTID", Kind::Text, &VMngmtId},
-        {"FACCNMBR", Kind::Text, &VAccNmbr},
-        {"FDATBIRT", Kind::Date, &VDatBirt},
-        {"FBARNAME", Kind::Text, &VBarName},
-        {"FUSDACOD", Kind::Text, &VUSDACod},
-        {"FAMIDCOD", Kind::Text, &VAmIDCod},
-        {"FRFIDAIN", Kind::Text, &VRFIDAIN},
-        {"FCOUNCOD", Kind::Text, &VCounCod},
-        {"FCALFSEX", Kind::Text, &VCalfSex},
-        {"FREGSETS", Kind::Flag, &VRegSets},
-        {"FREGTYPE", Kind::Int, &VRegType},
-        {"FCALFCOL", Kind::Int, &VCalfCol},
-        {"FNUMCALV", Kind::Int, &VNumCalv},
-        {"FOPPTSEX", Kind::Flag, &VOpptSex},
-        {"FPEDREQT", Kind::Int, &VPedReqt},
-        {"FSIREREG", Kind::Text, &VSireReg},
-        {"FACDAMID", Kind::Text, &VAcDamID},
-        {"FDAMCTRY", Kind::Text, &VDamCtry},
-        {"FDAMBARN", Kind::Text, &VDamBarn},
-        {"FDAMBREE", Kind::Text, &VDamBree},
-        {"FBREETYP", Kind::Int, &VBreeTyp},
-        {"FSERDATE", Kind::Date, &VSerDate},
-        {"FDATISOK", Kind::Flag, &VDatIsOK},
-        {"FPREVDAT", Kind::Date, &VPrevDat},
-        {"FPREVSIR", Kind::Text, &VPrevSir},
-        {"FAETTYPE", Kind::Int, &VAETType},
-        {"FETFROZN", Kind::Flag, &VETFrozn},
-        {"FRECDATE", Kind::Date, &VRecDate},
-        {"FTRANDAT", Kind::Date, &VTranDat},
-        {"FRECIPID", Kind::Text, &VRecipID},
-        {"FRECCTRY", Kind::Text, &VRecCtry},
-        {"FREQCERT", Kind::Flag, &VAppRqCr},
-        {"FACCSETS", Kind::Flag, &VAccSets},
-        {"FIDOPTIO", Kind::Int, &VIDOptio},
-        {"FTYPNMBR", Kind::Text, &VTypNmbr},
-        {"FLEFTEAR", Kind::Flag, &VLeftEar},
-        {"FRIGHEAR", Kind::Flag, &VRighEar},
-        {"FLEFTTAT", Kind::Int, &VLeftTat},
-        {"FRIGHTAT", Kind::Int, &VRighTat},
-        {"FLEFTFRZ", Kind::Int, &VLeftFrz},
-        {"FRIGHFRZ", Kind::Int, &VRighFrz},
-        {"FNAMSETS", Kind::Flag, &VNamSets},
-        {"FCALFNAM", Kind::Text, &VCalfNam},
-        {"FCALFEXT", Kind::Text, &VCalfExt},
-        {"FOVPTAGS", Kind::Flag, &VOvPTags},
-        {"FAPOLLED", Kind::Flag, &VAPolled},
-        {"FREQGENT", Kind::Flag, &VReqGent},
-        {"FREQBLAD", Kind::Flag, &VReqBLAD},
-        {"FREQTCVM", Kind::Flag, &VReqtCVM},
-        {"FREQCOCO", Kind::Flag, &VReqCoCo},
-        {"FGENTEST", Kind::Int, &VGenTest},
-        {"FATTTYPE", Kind::Text, &VAttType},
-        {"FREQBY", Kind::Flag, &VReqBY},
-        {"FREQHP", Kind::Flag, &VReqHP},
-        {"FASPRDAT", Kind::Date, &VAspDate},
-        {"FMLTSRFL", Kind::Flag, &VETMultiSireFlush},
-        {"FMLTDNFL", Kind::Flag, &VETMultiDonorFlush},
-    };
-    return columns;
-}
-
 QString YesNo(bool B)
 {
     return B ? QStringLiteral("Y") : QStringLiteral("N");
@@ -242,36 +165,37 @@ QDate CustomStrToDate(const QString &Text, bool *Ok)
 
 const QStringList &ApplicationColumns()
 {
-    static const QStringList columns{
-        "FMNGMTID", "FACCNMBR", "FDATBIRT", "FBARNAME", "FUSDACOD", "FAMIDCOD", "FRFIDAIN", "FCOUNCOD",
-        "FCALFSEX", "FREGSETS", "FREGTYPE", "FCALFCOL", "FNUMCALV", "FOPPTSEX", "FPEDREQT", "FSIREREG",
-        "FACDAMID", "FDAMCTRY", "FDAMBARN", "FDAMBREE", "FBREETYP", "FSERDATE", "FDATISOK", "FPREVDAT",
-        "FPREVSIR", "FAETTYPE", "FETFROZN", "FRECDATE", "FTRANDAT", "FRECIPID", "FRECCTRY", "FACTRUSH",
-        "FREQCERT", "FACCSETS", "FIDOPTIO", "FTYPNMBR", "FLEFTEAR", "FRIGHEAR", "FLEFTTAT", "FRIGHTAT",
-        "FLEFTFRZ", "FRIGHFRZ", "FNAMSETS", "FCALFNAM", "FCALFEXT", "FRANNAM1", "FRANNAM2", "FRANNAM3",
-        "FDATSUBM", "FIMPSTRG", "FOVPTAGS", "FAPOLLED", "FACCHIST", "FREQGENT", "FREQBLAD", "FREQTCVM",
-        "FREQCOCO", "FGENTEST", "FATTTYPE", "FAPPISOK", "FREQBY",   "FREQHP",   "FINVIND",  "FASPRDAT",
-        "FMLTSRFL", "FMLTDNFL"};
+    static const QStringList columns = [] {
+        QStringList names;
+        for (const TAppColumn &c : ApplicationColumnTable())
+            names << QString::fromLatin1(c.Name);
+        return names;
+    }();
     return columns;
 }
 
 QVariantMap ApplicationValuesFromVars()
 {
     QVariantMap values;
-    for (const Column &c : ShownColumns()) {
+    for (const TAppColumn &c : ApplicationColumnTable()) {
+        if (!c.Entered)
+            continue;
         const QString name = QString::fromLatin1(c.Name);
-        switch (c.Type) {
-        case Kind::Text:
+        switch (c.Kind) {
+        case TAppColumnKind::Text:
             values.insert(name, static_cast<QString *>(c.Var)->trimmed());
             break;
-        case Kind::Int:
+        case TAppColumnKind::Int:
             values.insert(name, *static_cast<int *>(c.Var));
             break;
-        case Kind::Flag:
+        case TAppColumnKind::Flag:
             values.insert(name, YesNo(*static_cast<bool *>(c.Var)));
             break;
-        case Kind::Date:
+        case TAppColumnKind::Date:
             values.insert(name, QVariant::fromValue(*static_cast<QDate *>(c.Var)));
+            break;
+        case TAppColumnKind::Stamp:
+        case TAppColumnKind::None:
             break;
         }
     }
@@ -280,24 +204,10 @@ QVariantMap ApplicationValuesFromVars()
 
 void ApplicationValuesToVars(const QVariantMap &Values)
 {
-    for (const Column &c : ShownColumns()) {
-        const auto it = Values.constFind(QString::fromLatin1(c.Name));
-        if (it == Values.constEnd())
-            continue;
-        switch (c.Type) {
-        case Kind::Text:
-            *static_cast<QString *>(c.Var) = it->toString().trimmed();
-            break;
-        case Kind::Int:
-            *static_cast<int *>(c.Var) = it->toInt();
-            break;
-        case Kind::Flag:
-            *static_cast<bool *>(c.Var) = it->toString() == u"Y";
-            break;
-        case Kind::Date:
-            *static_cast<QDate *>(c.Var) = it->toDate();
-            break;
-        }
+    for (const TAppColumn &c : ApplicationColumnTable()) {
+        const auto it = c.Entered ? Values.constFind(QString::fromLatin1(c.Name)) : Values.constEnd();
+        if (it != Values.constEnd())
+            SetColumnValue(c, *it);
     }
 }
 

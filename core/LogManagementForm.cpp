@@ -16,22 +16,6 @@
 #include <QStyle>
 
 namespace {
-// The wait cursor for the length of an operation; gone before any message box shows.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { release(); }
-    void release()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
-
 const QColor HotColor(0, 255, 0); // lime
 } // namespace
 
@@ -212,7 +196,7 @@ void TFrmLogManagement::olblSendLogClick()
 
 void TFrmLogManagement::olblArchiveLogClick()
 {
-    WaitCursor wait;
+    TWaitCursor wait;
     const QString archive = MainProgPath + NewLog;
     bool archived = false;
     if (TarvoLogFileExists()) {
@@ -238,7 +222,7 @@ void TFrmLogManagement::olblResetLogClick()
     if (YesNoMessage(this, tr("YOU ARE ABOUT TO ERASE THE CONTENT OF PROGRAM LOG! Confirm here...")) ==
             mrYes &&
         TarvoLogFileExists()) {
-        WaitCursor wait;
+        TWaitCursor wait;
         TarvoLogClose();
         const bool removed = QFile::remove(VLogFile);
         if (removed)
@@ -257,7 +241,7 @@ void TFrmLogManagement::olblResetLogClick()
 
 void TFrmLogManagement::olblSystemCheckClick()
 {
-    WaitCursor wait;
+    TWaitCursor wait;
     TarvoLogCheckSystem();
     UpdateLabels();
     wait.release();

@@ -124,6 +124,18 @@ void InfoMessage(QWidget *parent, const QString &msg)
     }
 }
 
+TWaitCursor::TWaitCursor()
+{
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+}
+
+void TWaitCursor::release()
+{
+    if (m_on)
+        QApplication::restoreOverrideCursor();
+    m_on = false;
+}
+
 namespace {
 TCollectedErrors *activeCollector = nullptr;
 }

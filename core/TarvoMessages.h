@@ -46,6 +46,19 @@ private:
     TCollectedErrors *m_outer = nullptr;
 };
 
+// The wait cursor for the length of an operation; release() takes it away before a message box.
+class TWaitCursor {
+public:
+    TWaitCursor();
+    ~TWaitCursor() { release(); }
+    TWaitCursor(const TWaitCursor &) = delete;
+    TWaitCursor &operator=(const TWaitCursor &) = delete;
+    void release();
+
+private:
+    bool m_on = true;
+};
+
 // One-line input dialog; OK puts the text into value and returns true.
 bool TQInputQuery(const QString &caption, const QString &prompt, QString &value);
 

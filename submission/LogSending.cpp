@@ -16,22 +16,6 @@
 #include <QWidget>
 
 namespace {
-// The wait cursor while the log travels; released before any message box.
-class WaitCursor {
-public:
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { release(); }
-    void release()
-    {
-        if (m_on)
-            QApplication::restoreOverrideCursor();
-        m_on = false;
-    }
-
-private:
-    bool m_on = true;
-};
-
 // Keeps a window open while the log travels: its close request is refused.
 class CloseGuard : public QObject {
 public:
@@ -83,7 +67,7 @@ SendLogResult SendLogFile(QWidget *parent, QStatusBar *statusBar, const QString 
     SendLogResult result;
     QPointer<QWidget> owner(parent); // the screen may close while the file travels
     CloseGuard guard(parent ? parent->window() : nullptr);
-    WaitCursor wait;
+    TWaitCursor wait;
     FtpSession session;
     new FtpStatusLine(&session, statusBar, FtpTexts::LogSending, false);
 

@@ -321,79 +321,110 @@ void ResetAppFields()
     TarvoLogWriteLn(QStringLiteral("        Exit ResetAppFields at: ") + Stamp() + QStringLiteral("  ****"));
 }
 
+const std::vector<TAppColumn> &ApplicationColumnTable()
+{
+    using K = TAppColumnKind;
+    static const std::vector<TAppColumn> columns{
+        {"FMNGMTID", K::Text, &VMngmtId},
+        {"FACCNMBR", K::Text, &VAccNmbr},
+        {"FDATBIRT", K::Date, &VDatBirt},
+        {"FBARNAME", K::Text, &VBarName},
+        {"FUSDACOD", K::Text, &VUSDACod},
+        {"FAMIDCOD", K::Text, &VAmIDCod},
+        {"FRFIDAIN", K::Text, &VRFIDAIN},
+        {"FCOUNCOD", K::Text, &VCounCod},
+        {"FCALFSEX", K::Text, &VCalfSex},
+        {"FREGSETS", K::Flag, &VRegSets},
+        {"FREGTYPE", K::Int, &VRegType},
+        {"FCALFCOL", K::Int, &VCalfCol},
+        {"FNUMCALV", K::Int, &VNumCalv},
+        {"FOPPTSEX", K::Flag, &VOpptSex},
+        {"FPEDREQT", K::Int, &VPedReqt},
+        {"FSIREREG", K::Text, &VSireReg},
+        {"FACDAMID", K::Text, &VAcDamID},
+        {"FDAMCTRY", K::Text, &VDamCtry},
+        {"FDAMBARN", K::Text, &VDamBarn},
+        {"FDAMBREE", K::Text, &VDamBree},
+        {"FBREETYP", K::Int, &VBreeTyp},
+        {"FSERDATE", K::Date, &VSerDate},
+        {"FDATISOK", K::Flag, &VDatIsOK},
+        {"FPREVDAT", K::Date, &VPrevDat},
+        {"FPREVSIR", K::Text, &VPrevSir},
+        {"FAETTYPE", K::Int, &VAETType, -1},
+        {"FETFROZN", K::Flag, &VETFrozn},
+        {"FRECDATE", K::Date, &VRecDate},
+        {"FTRANDAT", K::Date, &VTranDat},
+        {"FRECIPID", K::Text, &VRecipID},
+        {"FRECCTRY", K::Text, &VRecCtry},
+        {"FACTRUSH", K::Flag, &VActRush, 0, false},
+        {"FREQCERT", K::Flag, &VAppRqCr},
+        {"FACCSETS", K::Flag, &VAccSets},
+        {"FIDOPTIO", K::Int, &VIDOptio},
+        {"FTYPNMBR", K::Text, &VTypNmbr},
+        {"FLEFTEAR", K::Flag, &VLeftEar},
+        {"FRIGHEAR", K::Flag, &VRighEar},
+        {"FLEFTTAT", K::Int, &VLeftTat, -1},
+        {"FRIGHTAT", K::Int, &VRighTat, -1},
+        {"FLEFTFRZ", K::Int, &VLeftFrz, -1},
+        {"FRIGHFRZ", K::Int, &VRighFrz, -1},
+        {"FNAMSETS", K::Flag, &VNamSets},
+        {"FCALFNAM", K::Text, &VCalfNam},
+        {"FCALFEXT", K::Text, &VCalfExt},
+        {"FRANNAM1", K::Text, &VRanNam1, 0, false},
+        {"FRANNAM2", K::Text, &VRanNam2, 0, false},
+        {"FRANNAM3", K::Text, &VRanNam3, 0, false},
+        {"FDATSUBM", K::Stamp, &VDatSubm, 0, false},
+        {"FIMPSTRG", K::Text, &VImpStrg, 0, false},
+        {"FOVPTAGS", K::Flag, &VOvPTags},
+        {"FAPOLLED", K::Flag, &VAPolled},
+        {"FACCHIST", K::Flag, &VAccHist, 0, false},
+        {"FREQGENT", K::Flag, &VReqGent},
+        {"FREQBLAD", K::Flag, &VReqBLAD},
+        {"FREQTCVM", K::Flag, &VReqtCVM},
+        {"FREQCOCO", K::Flag, &VReqCoCo},
+        {"FGENTEST", K::Int, &VGenTest},
+        {"FATTTYPE", K::Text, &VAttType},
+        {"FAPPISOK", K::Int, &VAppIsOK, 0, false},
+        {"FREQBY", K::Flag, &VReqBY},
+        {"FREQHP", K::Flag, &VReqHP},
+        {"FINVIND", K::None, nullptr, 0, false},
+        {"FASPRDAT", K::Date, &VAspDate},
+        {"FMLTSRFL", K::Flag, &VETMultiSireFlush},
+        {"FMLTDNFL", K::Flag, &VETMultiDonorFlush},
+    };
+    return columns;
+}
+
+void SetColumnValue(const TAppColumn &Column, const QVariant &Value)
+{
+    switch (Column.Kind) {
+    case TAppColumnKind::Text:
+        *static_cast<QString *>(Column.Var) = Value.toString().trimmed();
+        break;
+    case TAppColumnKind::Int:
+        *static_cast<int *>(Column.Var) = Value.isNull() ? Column.Empty : Value.toInt();
+        break;
+    case TAppColumnKind::Flag:
+        *static_cast<bool *>(Column.Var) = Value.toString().trimmed() == u"Y";
+        break;
+    case TAppColumnKind::Date:
+        *static_cast<QDate *>(Column.Var) = Value.isNull() ? QDate() : Value.toDate();
+        break;
+    case TAppColumnKind::Stamp:
+        *static_cast<QDateTime *>(Column.Var) = Value.isNull() ? QDateTime() : Value.toDateTime();
+        break;
+    case TAppColumnKind::None:
+        break;
+    }
+}
+
 void LoadFromFields(const QSqlRecord &Row)
 {
     TarvoLogWriteLn(QStringLiteral("    ****  Enter LoadFromFields at: ") + Stamp());
     TarvoLogWriteLn(QStringLiteral("                before   VMngmtId : ") + VMngmtId);
-    VMngmtId = Text(Row, "FMNGMTID");
-    VAccNmbr = Text(Row, "FACCNMBR");
-    VBarName = Text(Row, "FBARNAME");
-    VUSDACod = Text(Row, "FUSDACOD");
-    VAmIDCod = Text(Row, "FAMIDCOD");
-    VCounCod = Text(Row, "FCOUNCOD");
-    VCalfSex = Text(Row, "FCALFSEX");
-    VSireReg = Text(Row, "FSIREREG");
-    VAcDamID = Text(Row, "FACDAMID");
-    VDamCtry = Text(Row, "FDAMCTRY");
-    VDamBarn = Text(Row, "FDAMBARN");
-    VDamBree = Text(Row, "FDAMBREE");
-    VPrevSir = Text(Row, "FPREVSIR");
-    VRecipID = Text(Row, "FRECIPID");
-    VRecCtry = Text(Row, "FRECCTRY");
-    VTypNmbr = Text(Row, "FTYPNMBR");
-    VCalfNam = Text(Row, "FCALFNAM");
-    VCalfExt = Text(Row, "FCALFEXT");
-    VRanNam1 = Text(Row, "FRANNAM1");
-    VRanNam2 = Text(Row, "FRANNAM2");
-    VRanNam3 = Text(Row, "FRANNAM3");
-    VImpStrg = Text(Row, "FIMPSTRG");
-    VRFIDAIN = Text(Row, "FRFIDAIN");
-    VAttType = Text(Row, "FATTTYPE");
-
-    VRegSets = Flag(Row, "FREGSETS");
-    VOpptSex = Flag(Row, "FOPPTSEX");
-    VETFrozn = Flag(Row, "FETFROZN");
-    VETMultiSireFlush = Flag(Row, "FMLTSRFL");
-    VETMultiDonorFlush = Flag(Row, "FMLTDNFL");
-    VAppRqCr = Flag(Row, "FREQCERT");
-    VAccSets = Flag(Row, "FACCSETS");
-    VLeftEar = Flag(Row, "FLEFTEAR");
-    VRighEar = Flag(Row, "FRIGHEAR");
-    VNamSets = Flag(Row, "FNAMSETS");
-    VOvPTags = Flag(Row, "FOVPTAGS");
-    VAPolled = Flag(Row, "FAPOLLED");
-    VAccHist = Flag(Row, "FACCHIST");
-    VReqGent = Flag(Row, "FREQGENT");
-    VReqtCVM = Flag(Row, "FREQTCVM");
-    VReqBLAD = Flag(Row, "FREQBLAD");
-    VReqCoCo = Flag(Row, "FREQCOCO");
-    VReqBY = Flag(Row, "FREQBY");
-    VReqHP = Flag(Row, "FREQHP");
-    VDatIsOK = Flag(Row, "FDATISOK");
-    VActRush = false;
-
-    VAppIsOK = Int(Row, "FAPPISOK");
-    VRegType = Int(Row, "FREGTYPE");
-    VCalfCol = Int(Row, "FCALFCOL");
-    VNumCalv = Int(Row, "FNUMCALV");
-    VPedReqt = Int(Row, "FPEDREQT");
-    VBreeTyp = Int(Row, "FBREETYP");
-    VAETType = Int(Row, "FAETTYPE", -1);
-    VIDOptio = Int(Row, "FIDOPTIO");
-    VLeftTat = Int(Row, "FLEFTTAT", -1);
-    VRighTat = Int(Row, "FRIGHTAT", -1);
-    VLeftFrz = Int(Row, "FLEFTFRZ", -1);
-    VRighFrz = Int(Row, "FRIGHFRZ", -1);
-    VGenTest = Int(Row, "FGENTEST");
-
-    VDatBirt = Date(Row, "FDATBIRT");
-    VSerDate = Date(Row, "FSERDATE");
-    VPrevDat = Date(Row, "FPREVDAT");
-    VRecDate = Date(Row, "FRECDATE");
-    VTranDat = Date(Row, "FTRANDAT");
-    VAspDate = Date(Row, "FASPRDAT");
-    const QVariant submitted = Row.value(QStringLiteral("FDATSUBM"));
-    VDatSubm = submitted.isNull() ? QDateTime() : submitted.toDateTime();
+    for (const TAppColumn &c : ApplicationColumnTable())
+        SetColumnValue(c, Row.value(QLatin1StringView(c.Name)));
+    VActRush = false; // rush service is never offered
     TarvoLogWriteLn(QStringLiteral("            after   VMngmtId : ") + VMngmtId);
     TarvoLogWriteLn(QStringLiteral("            Exit LoadFromFields at: ") + Stamp() +
                     QStringLiteral("  ****"));
@@ -559,10 +590,8 @@ int ApplicationLevel(const QString &TypNmbr, int TgAssPr, int Index, bool OrderT
     if (result == 0) {
         // A national ID that does not belong to the management ID in the tag series (ErrApp05
         // 2) would put a wrong tag on the calf: it blocks like a failed rule.
-        const int levels[] = {ErrApp01, ErrApp02, ErrApp03, ErrApp04, ErrApp05, ErrApp06, ErrApp07, ErrApp08,
-                              ErrApp09, ErrApp10, ErrApp11, ErrApp12, ErrApp13, ErrApp14, ErrApp15, ErrApp17};
-        for (int level : levels)
-            if (level != 0 && level != 2)
+        for (int field = 1; field <= 17; ++field) // ErrorLevelOf(16) is 0: there is no level 16
+            if (const int level = ErrorLevelOf(field); level != 0 && level != 2)
                 result = 1;
         if (ErrApp05 == 2)
             result = 1;

@@ -22,6 +22,7 @@
 #include <QVariantMap>
 #include <array>
 #include <functional>
+#include <vector>
 
 class QObject;
 
@@ -31,6 +32,20 @@ class QObject;
 
 // The defaults of a new application; the text values are left as they are.
 void ResetAppFields();
+// Every column of APPLICATIONS in the table's order, with the stored value (V…) it loads into.
+enum class TAppColumnKind { Text, Int, Flag, Date, Stamp, None };
+struct TAppColumn {
+    const char *Name;
+    TAppColumnKind Kind;
+    void *Var;           // QString, int, bool ('Y'), QDate or QDateTime; nullptr for None
+    int Empty = 0;       // an Int column's value when the row holds none (-1 for "none")
+    bool Entered = true; // the entry screen edits it
+};
+const std::vector<TAppColumn> &ApplicationColumnTable();
+// Puts a column's value (as read from the table) into its stored value: texts trimmed, flags
+// 'Y', an empty Int its Empty value, an empty date or time stamp null.
+void SetColumnValue(const TAppColumn &Column, const QVariant &Value);
+
 // Copies a row of APPLICATIONS (every column) into the stored values (V…).
 void LoadFromFields(const QSqlRecord &Row);
 // Fills the working copies (T…) and the label items from a row of APPLICATIONS joined with the
