@@ -8,7 +8,7 @@
 #include "core/TarvoUtils.h"
 #include "rules/ApplicationState.h"
 #include "rules/Identifiers.h"
-#include "rules/rating/ApplicationRating.h"
+#include "rating/ApplicationRating.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>

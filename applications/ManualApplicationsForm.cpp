@@ -21,7 +21,7 @@
 #include "rules/CalfNaming.h"
 #include "rules/Identifiers.h"
 #include "rules/SettingsPropagation.h"
-#include "rules/rating/ApplicationRating.h"
+#include "rating/ApplicationRating.h"
 #include "tags/TagAssignment.h"
 #include "tags/TagTypeForm.h"
 #include "tags/TagTypes.h"

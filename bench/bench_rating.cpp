@@ -20,8 +20,8 @@
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
-#include "rules/rating/ApplicationRating.h"
-#include "rules/rating/Propagation.h"
+#include "rating/ApplicationRating.h"
+#include "rating/Propagation.h"
 
 #include <QSqlQuery>
 #include <QSqlRecord>

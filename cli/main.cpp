@@ -18,7 +18,7 @@
 #include "rules/ApplicationState.h"
 #include "rules/FieldMessages.h"
 #include "rules/Identifiers.h"
-#include "rules/rating/ApplicationRating.h"
+#include "rating/ApplicationRating.h"
 #include "submission/FtpWorker.h"
 #include "submission/SubmissionRun.h"
 #include "submission/Transmission.h"

@@ -8,7 +8,7 @@
 // rules/ApplicationState.h), stores the folded level in its error variable (ErrApp…) and writes
 // its trace lines. The rules that ask the sire lists or the pending dams (SireIDDiagnostic,
 // PrevSireIDDiagnostic, DamIDLevel) and the overall status (ApplicationLevel) live with the
-// rating (rules/rating/ApplicationRating.h); their pure cores are here.
+// rating (rating/ApplicationRating.h); their pure cores are here.
 //
 // Dates are whole days; "days before birth" is the birth date minus the other date; a null
 // date is an empty one.

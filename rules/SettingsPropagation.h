@@ -2,7 +2,7 @@
 // What the settings screens tell once a save went through, so that the pending applications
 // follow the herd account, the sires and the tag settings. The screens sit below the rating of
 // applications, so the rating installs the answers (InstallPropagation in
-// rules/rating/Propagation.h); while nothing is installed, a save changes no application.
+// rating/Propagation.h); while nothing is installed, a save changes no application.
 
 #include <QString>
 #include <functional>

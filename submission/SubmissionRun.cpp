@@ -8,7 +8,7 @@
 #include "accounts/Accounts.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationState.h"
-#include "rules/rating/ApplicationRating.h"
+#include "rating/ApplicationRating.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -14,7 +14,7 @@
 #include "TarvoLanguage.h"
 #include "TarvoLog.h"
 #include "TarvoMessages.h"
-#include "rules/rating/ApplicationRating.h"
+#include "rating/ApplicationRating.h"
 
 #include <QCheckBox>
 #include <QDir>

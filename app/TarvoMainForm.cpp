@@ -1,7 +1,7 @@
 #include "TarvoMainForm.h"
 
 #include "applications/ManualApplicationsForm.h"
-#include "rules/rating/Propagation.h"
+#include "rating/Propagation.h"
 #include "submission/SubmitApplicationsForm.h"
 #include "ui_TarvoMainForm.h"
 

@@ -17,7 +17,7 @@
 #include "rules/AccountState.h"
 #include "rules/ApplicationState.h"
 #include "rules/SettingsPropagation.h"
-#include "rules/rating/Propagation.h"
+#include "rating/Propagation.h"
 #include "tags/TagSeries.h"
 #include "tags/TagSeriesForm.h"
 

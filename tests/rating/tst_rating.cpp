@@ -10,7 +10,7 @@
 #include "rules/AccountState.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
-#include "rules/rating/ApplicationRating.h"
+#include "rating/ApplicationRating.h"
 #include "tags/TagAssignment.h"
 
 #include <QProcess>
