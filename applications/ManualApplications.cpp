@@ -2,6 +2,7 @@
 
 #include "accounts/Accounts.h"
 #include "accounts/Sires.h"
+#include "core/PictureCodec.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLog.h"
@@ -28,6 +29,10 @@ const QString DamModifyFailure =
     QStringLiteral("Errors trying to Open PENDING DAMS TABLE for Modifying Records.");
 const QString MoveFailure =
     QStringLiteral("Errors trying to REASSIGN Records from SKETCH_PHOTOS to ANOTHER ACCOUNT...");
+const QString PictureStoreFailure =
+    QStringLiteral("Errors trying to Open SKETCH & PHOTOS TABLE for Updating Records and Images.");
+const QString PictureReadFailure =
+    QStringLiteral("Errors trying to Open SKETCH & PHOTOS TABLE for Reading Images.");
 const QString CommitFailure =
     QStringLiteral("Errors trying to COMMIT the changes to the APPLICATIONS TABLE.");
 
@@ -436,7 +441,8 @@ bool InsertDamRecordRows(const QString &MngmtId, const QString &AccNmbr, TDbFail
     return true;
 }
 
-bool RemoveAttachRow(const QString &AccNmbr, const QString &MngmtId, int Slot, TDbFailure *Failure)
+bool RemoveAttachRow(const QString &AccNmbr, const QString &MngmtId, int Slot, TDbFailure *Failure,
+                     bool UnsentOnly)
 {
     const QString sentence = QStringLiteral("Errors trying to REMOVE Record ") + AccNmbr.trimmed() + u'-' +
                              MngmtId.trimmed() + u'(' + QString::number(Slot) +
@@ -445,12 +451,81 @@ bool RemoveAttachRow(const QString &AccNmbr, const QString &MngmtId, int Slot, T
         return false;
     QSqlError error;
     if (!Exec(QStringLiteral("Delete From SKETCH_PHOTOS Where FACCNMBR = :FACCNMBR And FMNGMTID = :FMNGMTID "
-                             "And FATTNMBR = :FATTNMBR"),
+                             "And FATTNMBR = :FATTNMBR") +
+                  (UnsentOnly ? QStringLiteral(" And FATTDATE Is Null") : QString()),
               {{QStringLiteral("FACCNMBR"), PadAccNmbr(AccNmbr.trimmed())},
                {QStringLiteral("FMNGMTID"), KeyMngmt(MngmtId)},
                {QStringLiteral("FATTNMBR"), QString::number(Slot)}},
               &error))
         return Fail(Failure, sentence, error);
+    return true;
+}
+
+bool RemovePicturesOfDeletedApplication(const QString &AccNmbr, const QString &MngmtId, bool DeletedPending,
+                                        TDbFailure *Failure)
+{
+    if (!DatabaseReady(Failure, DeleteFailure))
+        return false;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral(
+        "Select Count(*) From APPLICATIONS Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR"));
+    q.bindValue(QStringLiteral(":FMNGMTID"), KeyMngmt(MngmtId));
+    q.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
+    if (!q.exec() || !q.next())
+        return Fail(Failure, DeleteFailure, q.lastError());
+    const bool remaining = q.value(0).toInt() > 0;
+    if (remaining && !DeletedPending)
+        return true;
+    for (int slot = 1; slot <= 2; ++slot)
+        if (!RemoveAttachRow(AccNmbr, MngmtId, slot, Failure, remaining))
+            return false;
+    return true;
+}
+
+bool PutImageToTable(const QString &AccNmbr, const QString &MngmtId, int Slot, const QString &AttType,
+                     const QString &FileName, const QByteArray &Stored, TDbFailure *Failure)
+{
+    if (!DatabaseReady(Failure, PictureStoreFailure))
+        return false;
+    QSqlError error;
+    if (!Exec(QStringLiteral(
+                  "Update Or Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE, "
+                  "FATTFILE, FATTDATE, FATTIMAG) Values (:FATTNMBR, :FACCNMBR, :FMNGMTID, :FATTTYPE, "
+                  ":FATTFILE, :FATTDATE, :FATTIMAG) Matching (FATTNMBR, FACCNMBR, FMNGMTID)"),
+              {{QStringLiteral("FATTNMBR"), QString::number(Slot)},
+               {QStringLiteral("FACCNMBR"), PadAccNmbr(AccNmbr.trimmed())},
+               {QStringLiteral("FMNGMTID"), KeyMngmt(MngmtId)},
+               {QStringLiteral("FATTTYPE"), AttType.trimmed().left(1)},
+               {QStringLiteral("FATTFILE"), FileName.trimmed().left(100)},
+               {QStringLiteral("FATTDATE"), NullDate()},
+               {QStringLiteral("FATTIMAG"), Stored}},
+              &error))
+        return Fail(Failure, PictureStoreFailure, error);
+    return true;
+}
+
+bool LoadImageFromField(const QString &AccNmbr, const QString &MngmtId, int Slot, QImage &Image,
+                        QString &PictName, TDbFailure *Failure)
+{
+    Image = QImage();
+    PictName.clear();
+    if (!DatabaseReady(Failure, PictureReadFailure))
+        return false;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("Select FATTFILE, FATTIMAG, FATTDATE From SKETCH_PHOTOS Where FACCNMBR = :FACCNMBR "
+                       "And FMNGMTID = :FMNGMTID And FATTNMBR = :FATTNMBR"));
+    q.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
+    q.bindValue(QStringLiteral(":FMNGMTID"), KeyMngmt(MngmtId));
+    q.bindValue(QStringLiteral(":FATTNMBR"), QString::number(Slot));
+    if (!q.exec())
+        return Fail(Failure, PictureReadFailure, q.lastError());
+    if (!q.next() || q.value(1).isNull() || !q.value(2).isNull())
+        return true;
+    PictName = q.value(0).toString().trimmed();
+    Image = DecodeStoredPicture(q.value(1).toByteArray());
     return true;
 }
 
@@ -608,6 +683,24 @@ void RecordDam(const QString &MngmtId, const QString &AccNmbr)
     TarvoLogWriteLn(QStringLiteral("Exit InsertDamRecord at: ") + Stamp() + QStringLiteral(" ****"));
 }
 
+// The pictures of a save, under the application's new key, inside the save's transaction.
+bool WritePictures(const TSaveRequest &R, const QString &Acc, const QString &Mngmt, TDbFailure *Failure)
+{
+    if (!R.PicturesChanged)
+        return true;
+    const QString type = R.Values.value(QStringLiteral("FATTTYPE")).toString().trimmed();
+    if (type != u"P" && type != u"S")
+        return true; // None keeps the stored rows; they are neither shown nor sent
+    for (int slot = 1; slot <= 2; ++slot) {
+        const TSaveRequest::TSlot &p = R.Pictures[slot - 1];
+        const bool keep = !p.Stored.isEmpty() && (slot == 1 || type == u"P");
+        if (keep ? !PutImageToTable(Acc, Mngmt, slot, type, p.FileName, p.Stored, Failure)
+                 : !RemoveAttachRow(Acc, Mngmt, slot, Failure, true))
+            return false;
+    }
+    return true;
+}
+
 void LogStatement(const TAppStatement &s)
 {
     TarvoLogWriteLines({QStringLiteral("Manual Applications Table was modified as follows:"), s.LogText(),
@@ -646,6 +739,9 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
                 InsertFailure,
                 TextError(QCoreApplication::translate(
                     "ManualApplications", "The application is no longer among the pending applications."))));
+        TDbFailure pictures;
+        if (!WritePictures(R, acc, mngmt, &pictures))
+            return done(Failed(pictures.Sentence, pictures.Error));
         if (!DmdTarvoData->hardCommit())
             return done(Failed(CommitFailure, DmdTarvoData->database().lastError()));
         LogStatement(s);
@@ -691,6 +787,8 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
                        QStringLiteral(" and ") + oldMngmt + QStringLiteral(" to ") + acc +
                        QStringLiteral(" and ") + mngmt + QStringLiteral("...");
     }
+    if (!WritePictures(R, acc, mngmt, &failure))
+        return done(Failed(failure.Sentence, failure.Error));
     if (R.Values.value(QStringLiteral("FCALFSEX")).toString() == u"F")
         RecordDam(mngmt, acc);
     if (!DmdTarvoData->hardCommit())
@@ -713,11 +811,8 @@ TSaveOutcome DeleteApplicationWithAttachments(const QString &MngmtId, const QStr
     DmdTarvoData->hardCommit();
     if (!DeleteApplicationRows(MngmtId, AccNmbr, SubDate, Pending, &failure))
         return Failed(failure.Sentence, failure.Error);
-    // The pictures of a submitted copy stay while a pending copy of the same key still uses them.
-    if (Pending || !IsDuplicatedApplication(MngmtId, AccNmbr, QString(), QString(), false, nullptr))
-        for (int slot = 1; slot <= 2; ++slot)
-            if (!RemoveAttachRow(AccNmbr, MngmtId, slot, &failure))
-                return Failed(failure.Sentence, failure.Error);
+    if (!RemovePicturesOfDeletedApplication(AccNmbr, MngmtId, Pending, &failure))
+        return Failed(failure.Sentence, failure.Error);
     if (!DmdTarvoData->hardCommit())
         return Failed(CommitFailure, DmdTarvoData->database().lastError());
     TSaveOutcome outcome;

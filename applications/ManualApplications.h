@@ -9,8 +9,10 @@
 // reports (…Rows / …Row, for one user action made of several statements) and the committing
 // form the other callers use. Every value is bound.
 
+#include <QByteArray>
 #include <QDate>
 #include <QDateTime>
+#include <QImage>
 #include <QSqlError>
 #include <QString>
 #include <QStringList>
@@ -114,8 +116,25 @@ bool DeleteApplicationRows(const QString &MngmtId, const QString &AccNmbr, const
 // made pending again, a pending row left as it is. The dam key is the management ID without a
 // leading "CM".
 bool InsertDamRecordRows(const QString &MngmtId, const QString &AccNmbr, TDbFailure *Failure = nullptr);
-// Deletes one attachment row (slot 1 or 2).
-bool RemoveAttachRow(const QString &AccNmbr, const QString &MngmtId, int Slot, TDbFailure *Failure = nullptr);
+// Deletes one attachment row (slot 1 or 2); with UnsentOnly a picture already sent stays.
+bool RemoveAttachRow(const QString &AccNmbr, const QString &MngmtId, int Slot, TDbFailure *Failure = nullptr,
+                     bool UnsentOnly = false);
+// Stores the picture of one slot (Stored: the kind byte and the data, see core/PictureCodec)
+// with the attachment type and file name, as a new row or over the slot's row; the picture
+// counts as not sent (FATTDATE null).
+bool PutImageToTable(const QString &AccNmbr, const QString &MngmtId, int Slot, const QString &AttType,
+                     const QString &FileName, const QByteArray &Stored, TDbFailure *Failure = nullptr);
+// The unsent picture of one slot and its stored file name (PictName). A slot without a row, an
+// empty or sent picture, or a kind that cannot be shown gives a null image (the name of a row
+// that is kept but not shown is still given). False only on a database failure.
+bool LoadImageFromField(const QString &AccNmbr, const QString &MngmtId, int Slot, QImage &Image,
+                        QString &PictName, TDbFailure *Failure = nullptr);
+// The pictures of a key after one of its application rows was deleted (the entry screen, the
+// deletion of applications, an import that overwrites): both slots go when no application row
+// of the key remains; otherwise only unsent pictures go, and only when the deleted row was the
+// pending one (the sent pictures of a submitted copy stay).
+bool RemovePicturesOfDeletedApplication(const QString &AccNmbr, const QString &MngmtId, bool DeletedPending,
+                                        TDbFailure *Failure = nullptr);
 // Moves the attachment rows of an application to a new key and renames their files to it
 // (account code, "-", management ID, "(", slot, ")" and the old extension). *Moved counts them.
 bool MoveAttachmentRows(const QString &OldAccNmbr, const QString &OldMngmtId, const QString &NewAccNmbr,
@@ -168,6 +187,14 @@ struct TSaveRequest {
     QStringList RanNams;  // VRanNam1..VRanNam3
     QString ImpStrg = QStringLiteral("20");
     bool SeriesInUse = false; // the account's tag series are in use (duplicate check)
+    // The pictures, written with the application when they changed since it was loaded: a slot
+    // with data is stored (PutImageToTable), an empty slot loses its unsent row. With the
+    // attachment type "N" the stored rows stay as they are.
+    bool PicturesChanged = false;
+    struct TSlot {
+        QByteArray Stored; // kind byte and data; empty: no picture in the slot
+        QString FileName;
+    } Pictures[2];
 };
 
 struct TSaveOutcome {
