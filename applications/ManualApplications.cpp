@@ -694,6 +694,8 @@ bool WritePictures(const TSaveRequest &R, const QString &Acc, const QString &Mng
     for (int slot = 1; slot <= 2; ++slot) {
         const TSaveRequest::TSlot &p = R.Pictures[slot - 1];
         const bool keep = !p.Stored.isEmpty() && (slot == 1 || type == u"P");
+        if (!p.Changed && (keep || slot == 1 || type == u"P"))
+            continue; // left as it is (also a stored picture the screen cannot show)
         if (keep ? !PutImageToTable(Acc, Mngmt, slot, type, p.FileName, p.Stored, Failure)
                  : !RemoveAttachRow(Acc, Mngmt, slot, Failure, true))
             return false;

@@ -189,11 +189,12 @@ struct TSaveRequest {
     bool SeriesInUse = false; // the account's tag series are in use (duplicate check)
     // The pictures, written with the application when they changed since it was loaded: a slot
     // with data is stored (PutImageToTable), an empty slot loses its unsent row. With the
-    // attachment type "N" the stored rows stay as they are.
+    // attachment type "N" the stored rows stay as they are; with "S" slot 2 loses its unsent row.
     bool PicturesChanged = false;
     struct TSlot {
         QByteArray Stored; // kind byte and data; empty: no picture in the slot
         QString FileName;
+        bool Changed = true; // differs from what was loaded (an unchanged slot is left alone)
     } Pictures[2];
 };
 

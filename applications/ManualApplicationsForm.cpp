@@ -77,8 +77,7 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->setupUi(this);
     m_refresh = std::make_unique<TEntryRefresh>(ui.get(), m_filling);
     SetStatusBarColor(ui->StatusBar);
-    ui->btnPrint->setEnabled(false);       // the application reports come with the reports
-    ui->btnAttachments->setEnabled(false); // the attachment panel comes with the attachments
+    ui->btnPrint->setEnabled(false); // the application reports come with the reports
 
     // Input rules of the fields.
     const auto digits = [this](int n) {
@@ -127,6 +126,15 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
                              [this] { LoadSiresBox(); }, [this] { return m_showData; },
                              [this] { return m_pending; }, [this] { return VNewRecd; },
                              [this] { return m_refreshing || m_closed; }});
+
+    m_attach =
+        new TEntryAttachments(this, ui.get(),
+                              {[this] {
+                                   ValidateSireDam();
+                                   ValidateFields();
+                               },
+                               [this] { return m_refresh->AccountOfScreen(); },
+                               [this] { return ui->edtManagementID->text(); }, [this] { return m_pending; }});
 
     // Record operations.
     connect(ui->cbxSelectApplication, &QComboBox::activated, this,
@@ -359,6 +367,7 @@ void TFrmManualApps::changeEvent(QEvent *event)
             ui->memVerification->setPlainText(memo);
         }
         FillLists();
+        m_attach->RetranslateTexts();
         RetranslateTexts();
     }
     QWidget::changeEvent(event);
@@ -470,6 +479,7 @@ void TFrmManualApps::LoadApplications(const QString &ADescrip, const QString &AH
     AccToAppValues();
     LoadTagTypesValues(VTypNmbr);
     LoadFromVars();
+    m_attach->LoadPicsToComponents(VAccNmbr, VMngmtId);
     ShowLoadedRecord();
 }
 
@@ -503,6 +513,9 @@ void TFrmManualApps::ShowEmptyList()
 void TFrmManualApps::EnableComponents(bool Show)
 {
     ui->pnlData->setVisible(Show && !VIdOptns);
+    ui->btnAttachments->setVisible(Show);
+    if (!Show)
+        m_attach->ShowPanel(false);
     ui->gbxIdentificationOptions->setVisible(Show && VIdOptns);
     ui->btnApplicationInfo->setVisible(VIdOptns);
     ui->btnIdentificationOptions->setVisible(Show);
@@ -536,7 +549,8 @@ void TFrmManualApps::LoadToVars()
 
 bool TFrmManualApps::CompareFields() const
 {
-    return ValuesFromControls() == m_baseline && DateTexts() == m_baselineDates;
+    return ValuesFromControls() == m_baseline && DateTexts() == m_baselineDates &&
+           !m_attach->PicturesChanged();
 }
 
 void TFrmManualApps::TakeBaseline()
@@ -672,7 +686,6 @@ void TFrmManualApps::btnNewClick()
     VSerDate = VPrevDat = VRecDate = VTranDat = VAspDate = QDate();
     if (ui->cbxSelectApplication->count() > 0 && !LeaveRecord(AskCommt))
         return;
-    IsPicDif = false;
     FrstDisp = true;
     const QDate last = ui->bedtBirthDate->Date();
     VLstDate = last.isValid() ? last : QDate::currentDate();
@@ -704,6 +717,7 @@ void TFrmManualApps::btnNewClick()
     LoadTagTypesValues(VTypNmbr);
     VDatBirt = VLstDate;
     LoadFromVars();
+    m_attach->Clear();
     m_showData = true;
     ui->lblMessage->hide();
     EnableComponents(true);
@@ -736,7 +750,6 @@ bool TFrmManualApps::SaveRecord()
         return false; // the form keeps what was typed
     ResetAppFields();
     FrstDisp = true;
-    IsPicDif = false;
     LoadApplications(VAppDesc, m_lastAcc, m_pending);
     ValidateSireDam();
     ValidateFields();
@@ -761,6 +774,7 @@ bool TFrmManualApps::InsertOrReplace()
     r.SeriesInUse = TagSerPr == 2 || TagSerPr == 3;
     r.Stored = m_stored;
     r.StoredStatus = m_storedStatus;
+    m_attach->FillSaveRequest(r);
     if (VNewRecd || m_stored.isEmpty())
         r.Action = TSaveRequest::Kind::Insert;
     else if (KeyChanged())
@@ -810,7 +824,6 @@ void TFrmManualApps::btnCancelClick()
     }
     VNewRecd = false;
     FrstDisp = true;
-    IsPicDif = false;
     ResetAppFields();
     LoadApplications(VAppDesc, m_lastAcc, m_pending);
     if (m_showData) {
@@ -952,6 +965,7 @@ void TFrmManualApps::GoddAccApp(QWidget *Source)
     if (!m_pending || !m_showData)
         return;
     m_refresh->ForgetDuplicate();
+    m_attach->Relabel();
     ValidateSireDam();
     ValidateFields(Source);
 }
@@ -965,7 +979,6 @@ bool TFrmManualApps::LeaveForScreen(bool Ask)
     if (!LeaveRecord(Ask))
         return false;
     FrstDisp = true;
-    IsPicDif = false;
     return true;
 }
 
@@ -1092,8 +1105,11 @@ void TFrmManualApps::ValidateFields(QWidget *Source)
         ui->gbxIdentificationOptions->setEnabled(m_pending);
         if (m_pending && m_showData) {
             m_refresh->FieldsValidations(Source);
-            PictNeed = false; // the pictures come with the attachment panel
-            m_refresh->ErrMsgs[16].clear();
+            PictNeed = m_attach->PictNeed();
+            m_refresh->ErrMsgs[16] = PictNeed ? tr("WARNING: You Selected either SKETCH or PHOTOS for this "
+                                                   "Application but NONE is being "
+                                                   "attached. CORRECT THIS PROBLEM...")
+                                              : QString();
             VAppAccp =
                 ApplicationLevel(m_refresh->VHidType, TagAssPr, ui->cbxIDOption->currentIndex(),
                                  ui->ckbOrderTags->isChecked(), ui->ckbUseAccountIDSettings->isChecked());

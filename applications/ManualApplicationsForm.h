@@ -11,6 +11,7 @@
 // PActNmbr.
 
 #include "EntryAids.h"
+#include "EntryAttachments.h"
 #include "EntryRefresh.h"
 #include "ManualApplications.h"
 #include "rules/FieldMessages.h"
@@ -54,6 +55,8 @@ public:
     bool CompareFields() const;
     // The message slot ErrMsg01..ErrMsg17 (the sixteenth is the attachment warning).
     QString ErrMsg(int Slot) const;
+    // The attachment panel (its slots, for the screen's tests).
+    const TEntryAttachments &Attachments() const { return *m_attach; }
     // The key of the stored record shown ("" for a new record or none).
     QString StoredMngmtId() const;
     QString StoredAccNmbr() const;
@@ -137,6 +140,7 @@ private:
     std::unique_ptr<Ui::TFrmManualApps> ui;
     std::unique_ptr<TEntryRefresh> m_refresh; // the field refresh engine on ui
     TEntryAids *m_aids = nullptr;             // the entry aids on ui (a child)
+    TEntryAttachments *m_attach = nullptr;    // the attachment panel on ui (a child)
     QButtonGroup *m_sex = nullptr;
     QButtonGroup *m_colour = nullptr;
     QButtonGroup *m_regType = nullptr;
@@ -147,7 +151,6 @@ private:
     bool m_pending = true;   // the list shown: pending (true) or submitted applications
     bool VNewRecd = false;   // the shown record is new (not yet in the table)
     bool FrstDisp = true;    // the next activation is the first since the list was (re)loaded
-    bool IsPicDif = false;   // the pictures changed since the record was loaded
     bool PaintSum = false;   // the summary may be painted
     bool VIdOptns = false;   // the identification options group is shown
     bool m_showData = false; // the data groups are shown (a record or a new one)
