@@ -6,9 +6,10 @@
 #include "TarvoMessages.h"
 #include "TarvoUtils.h"
 #include "accounts/Accounts.h"
+#include "core/PictureCodec.h"
+#include "rating/ApplicationRating.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationState.h"
-#include "rating/ApplicationRating.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -363,8 +364,8 @@ bool TRun::ReadPictures()
         if (!apps.contains(mngmt))
             continue;
         const QByteArray stored = q.value(3).toByteArray();
-        if (stored.size() < 2)
-            continue; // no picture after the kind byte
+        if (stored.size() < 2 || !IsReadablePictureKind(StoredPictureKind(stored)))
+            continue; // no picture after the kind byte, or one of a kind the program cannot read
         const QString slot = q.value(1).toString().trimmed();
         Pictures.append({mngmt, slot, PictureFileName(q.value(2).toString(), mngmt, slot), stored.mid(1)});
     }
@@ -688,9 +689,7 @@ bool ReadSubmitSet(const QString &AccNmbr, TSubmitSet &Set, QSqlError *Error)
     }
     if (!q.next())
         return true;
-    const auto flag = [&q](const char *Column) {
-        return ReadFlag(q.value(QLatin1StringView(Column)));
-    };
+    const auto flag = [&q](const char *Column) { return ReadFlag(q.value(QLatin1StringView(Column))); };
     const auto text = [&q](const char *Column) {
         return q.value(QLatin1StringView(Column)).toString().trimmed();
     };

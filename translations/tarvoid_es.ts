@@ -893,6 +893,85 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TEntryAttachments</name>
+    <message>
+        <source>Select Files to Attach</source>
+        <translation>Seleccione los Archivos a Incluir</translation>
+    </message>
+    <message>
+        <source>All (*.gif;*.jpg;*.jpeg;*.bmp;*.png)</source>
+        <translation>Todos (*.gif;*.jpg;*.jpeg;*.bmp;*.png)</translation>
+    </message>
+    <message>
+        <source>GIF Image (*.gif)</source>
+        <translation>Imagen GIF (*.gif)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpg)</source>
+        <translation>Archivo de Imagen JPEG (*.jpg)</translation>
+    </message>
+    <message>
+        <source>JPEG Image File (*.jpeg)</source>
+        <translation>Archivo de Imagen JPEG (*.jpeg)</translation>
+    </message>
+    <message>
+        <source>Bitmaps (*.bmp)</source>
+        <translation>Mapas de Bits (*.bmp)</translation>
+    </message>
+    <message>
+        <source>Portable Network Graphics (*.png)</source>
+        <translation>Gráficos PNG (*.png)</translation>
+    </message>
+    <message>
+        <source>   INSTRUCTIONS</source>
+        <translation>   INSTRUCCIONES</translation>
+    </message>
+    <message>
+        <source>1) You can attach either ONE Sketch or up to TWO Photos.</source>
+        <translation>1) Puede incluir UN Diagrama o hasta DOS Fotos.</translation>
+    </message>
+    <message>
+        <source>2) Click on ATTACH to select the file you want to include.</source>
+        <translation>2) Presione INCLUIR para seleccionar el archivo a incluir.</translation>
+    </message>
+    <message>
+        <source>3) Click on REMOVE to delete the attachment selected.</source>
+        <translation>3) Presione REMOVER para borrar la inclusión seleccionada.</translation>
+    </message>
+    <message>
+        <source>4) DO NOT send TOO MANY attachments through Internet if your </source>
+        <translation>4) NO envíe DEMASIADAS inclusiones por Internet si su </translation>
+    </message>
+    <message>
+        <source>   communication is slow (ie. DIAL-UP). Send a disk instead.</source>
+        <translation>   comunicación es lenta (ej. DIAL-UP). Envíe un disco.</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Diagrama</translation>
+    </message>
+    <message>
+        <source>Photo # 1 - (LEFT)</source>
+        <translation>Foto # 1 - (IZQ.)</translation>
+    </message>
+    <message>
+        <source>Photo # 2 - (RIGHT)</source>
+        <translation>Foto # 2 - (DER.)</translation>
+    </message>
+    <message>
+        <source>Management ID CANNOT BE EMPTY or ZERO! Please Correct...</source>
+        <translation>¡ID Administrativo NO PUEDE ESTAR VACIO o en CERO! Por Favor Corrija...</translation>
+    </message>
+    <message>
+        <source>Are You Sure you want to Remove this File from Attachments for this Application?</source>
+        <translation>¿Está Seguro(a) que quiere Remover éste Archivo de las Inclusiones para ésta Aplicación?</translation>
+    </message>
+    <message>
+        <source>Deleting this file will change this Application to NO ATTACHMENTS. Are You Sure?</source>
+        <translation>Borrando éste archivo la Aplicación se volverá SIN INCLUSIONES. ¿Está Seguro(a)?</translation>
+    </message>
+</context>
+<context>
     <name>TFrmAbout</name>
     <message>
         <source>About TarvoID</source>
@@ -2002,6 +2081,86 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>Please enter a valid date</source>
         <translation>Por favor ingrese una fecha válida</translation>
+    </message>
+    <message>
+        <source>Sketch/Photos Attachment Settings</source>
+        <translation>Configuración de Diagramas/Fotos Incluidos</translation>
+    </message>
+    <message>
+        <source>Select Type of Attachment:</source>
+        <translation>Seleccione el Tipo de Inclusión:</translation>
+    </message>
+    <message>
+        <source>With this option, ONE sketch can be submitted.</source>
+        <translation>Con esta opción, se puede enviar UN diagrama.</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Diagrama</translation>
+    </message>
+    <message>
+        <source>With this option, ONE or TWO pictures can be submitted.</source>
+        <translation>Con esta opción, se pueden enviar UNA o DOS fotos.</translation>
+    </message>
+    <message>
+        <source>Photos</source>
+        <translation>Fotos</translation>
+    </message>
+    <message>
+        <source>With this option, NO PICTURES will be submitted.</source>
+        <translation>Con esta opción, NO SE ENVIARÁN FOTOS.</translation>
+    </message>
+    <message>
+        <source>Photo # 1 - (LEFT)</source>
+        <translation>Foto # 1 - (IZQ.)</translation>
+    </message>
+    <message>
+        <source>Select the Picture for the Left Side...</source>
+        <translation>Seleccione la Foto del Lado Izquierdo...</translation>
+    </message>
+    <message>
+        <source>Attach</source>
+        <translation>Incluir</translation>
+    </message>
+    <message>
+        <source>Remove the Picture from the Left Side...</source>
+        <translation>Remover la Foto del Lado Izquierdo...</translation>
+    </message>
+    <message>
+        <source>Remove</source>
+        <translation>Remover</translation>
+    </message>
+    <message>
+        <source>Photo # 2 - (RIGHT)</source>
+        <translation>Foto # 2 - (DER.)</translation>
+    </message>
+    <message>
+        <source>Select the Picture for the Right Side...</source>
+        <translation>Seleccione la Foto del Lado Derecho...</translation>
+    </message>
+    <message>
+        <source>Remove the Picture from the Right Side...</source>
+        <translation>Remover la Foto del Lado Derecho...</translation>
+    </message>
+    <message>
+        <source>Switch the pictures from right to left and viceversa</source>
+        <translation>Intercambiar las fotos de derecha a izquierda y viceversa</translation>
+    </message>
+    <message>
+        <source>&amp;Switch Pictures</source>
+        <translation>&amp;Intercambiar Fotos</translation>
+    </message>
+    <message>
+        <source>Return to the Applications Information Portion</source>
+        <translation>Regresar a la Información de la Aplicación</translation>
+    </message>
+    <message>
+        <source>&lt;&lt; &amp;Back to Previous Screen</source>
+        <translation>&lt;&lt; &amp;Regresar a la Pantalla Anterior</translation>
+    </message>
+    <message>
+        <source>WARNING: You Selected either SKETCH or PHOTOS for this Application but NONE is being attached. CORRECT THIS PROBLEM...</source>
+        <translation>ADVERTENCIA: Seleccionó DIAGRAMA o FOTOS para esta Aplicación pero NINGUNO está incluido. CORRIJA ESTE PROBLEMA...</translation>
     </message>
 </context>
 <context>

@@ -296,6 +296,7 @@ private Q_SLOTS:
     void selection();
     void sequenceAndSecondSubmission();
     void savedIntoTheArchiveItself();
+    void unknownPictureKindsStayUnsent();
     void failingRun_data();
     void failingRun();
     void lookupsGiveTheSameRecords();
@@ -598,6 +599,26 @@ void TestSubmissionRun::savedIntoTheArchiveItself()
     QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
     QCOMPARE(ReadAll(ArchiveFolder() + "A12345.001"), Record(Plain1001));
     QCOMPARE(Marks().value(1001).second, QString("Y"));
+}
+
+// A stored picture whose kind byte the program cannot read (a metafile, an unknown kind) is
+// neither exported nor marked sent; the readable ones beside it are.
+void TestSubmissionRun::unknownPictureKindsStayUnsent()
+{
+    AddAccount();
+    AddApplication(1001, {{"FATTTYPE", "P"}});
+    AddPicture(1001, "1", "A12345-1001(1).emf", 2, "EMF-DATA");
+    AddPicture(1001, "2", "A12345-1001(2).png", 5, "\x89PNG-RIGHT");
+    AddApplication(1002, {{"FATTTYPE", "S"}});
+    AddPicture(1002, "1", "A12345-1002(1).xyz", 9, "UNKNOWN");
+    const TSubmissionOutcome r = RunSubmission(Options(m_out->path()));
+    QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
+    QCOMPARE(r.Pictures, QStringList{"A12345-1001(2).png"});
+    QCOMPARE(ZipEntries(ArchiveFolder() + "A12345(001).zip").keys(), QStringList{"A12345-1001(2).png"});
+    QCOMPARE(
+        Column("Select FMNGMTID || '(' || FATTNMBR || ') ' || Coalesce(Cast(FATTDATE As VarChar(10)), '-') "
+               "From SKETCH_PHOTOS Order By FMNGMTID, FATTNMBR"),
+        (QVariantList{"1001(1) -", "1001(2) " + ProcDate.date().toString("yyyy-MM-dd"), "1002(1) -"}));
 }
 
 // ---------------------------------------------------------------------------------------
