@@ -25,6 +25,7 @@ class TFrmAccountProfile;
 class TFrmServiceSire;
 class TFrmSubmitApps;
 class TFrmUsrControls;
+class TFrmBackupRestore;
 
 class TFrmTarvoMain : public QMainWindow {
     Q_OBJECT
@@ -72,6 +73,7 @@ public:
     QPointer<TFrmAccountProfile> FrmAccountProfile;
     QPointer<TFrmServiceSire> FrmServiceSire;
     QPointer<TFrmSubmitApps> FrmSubmitApps;
+    QPointer<TFrmBackupRestore> FrmBackupRestore;
 
 public Q_SLOTS:
     void CleanCowsTableClick();
@@ -91,6 +93,8 @@ private:
     void AboutClick();
     void HelpClick();
     void ControlsClick();
+    void InstallTools();
+    bool CloseScreensForRestore();
     void ActiveControlChange(QWidget *now);
 
     // Window buttons and dragging.
