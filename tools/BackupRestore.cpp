@@ -196,7 +196,8 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
     const QString database = data.databasePath().isEmpty() ? TarvoDatabaseFile() : data.databasePath();
     const QFileInfo source(file);
     if (!source.isFile() || !source.isReadable()) {
-        Fail(result, "The Backup File cannot be read.", QDir::toNativeSeparators(source.absoluteFilePath()));
+        Fail(result, "The Backup File cannot be read. Your DataBase was NOT changed.",
+             QDir::toNativeSeparators(source.absoluteFilePath()));
         return result;
     }
     const QString temporary = TemporaryBeside(database, ".restore");

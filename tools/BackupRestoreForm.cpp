@@ -54,6 +54,7 @@ void TFrmBackupRestore::SetMode(Mode mode)
     ui->btnStartRestore->setVisible(mode == Mode::Restore);
     ui->btnStartBackup->setEnabled(true);
     ui->btnStartRestore->setEnabled(true);
+    ui->retranslateUi(this); // the start buttons' own captions again
     FormShow();
 }
 
