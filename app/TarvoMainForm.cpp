@@ -3,6 +3,7 @@
 #include "applications/ManualApplicationsForm.h"
 #include "rating/Propagation.h"
 #include "submission/SubmitApplicationsForm.h"
+#include "tools/AddCountriesForm.h"
 #include "tools/BackupRestore.h"
 #include "tools/BackupRestoreForm.h"
 #include "ui_TarvoMainForm.h"
@@ -801,6 +802,7 @@ void TFrmTarvoMain::InstallTools()
     };
     WireScreen(ui->Backup, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Backup); });
     WireScreen(ui->Restore, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Restore); });
+    WireScreen(ui->AddUnlistedCountries, [this] { OpenScreen(FrmAddCountries); });
     ::CloseScreensForRestore = [this] { return CloseScreensForRestore(); };
     DatabaseRestored = [this] {
         StampBuild();

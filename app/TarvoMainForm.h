@@ -26,6 +26,7 @@ class TFrmServiceSire;
 class TFrmSubmitApps;
 class TFrmUsrControls;
 class TFrmBackupRestore;
+class TFrmAddCountries;
 
 class TFrmTarvoMain : public QMainWindow {
     Q_OBJECT
@@ -74,6 +75,7 @@ public:
     QPointer<TFrmServiceSire> FrmServiceSire;
     QPointer<TFrmSubmitApps> FrmSubmitApps;
     QPointer<TFrmBackupRestore> FrmBackupRestore;
+    QPointer<TFrmAddCountries> FrmAddCountries;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

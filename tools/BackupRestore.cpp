@@ -163,7 +163,7 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
         data.hardCommit(); // open work goes into the backup
     const QFileInfo target(file);
     if (!target.absoluteDir().exists()) {
-        Fail(result, "The folder for the Backup File does not exist.",
+        Fail(result, QT_TRANSLATE_NOOP("BackupRestore", "The folder for the Backup File does not exist."),
              QDir::toNativeSeparators(target.absolutePath()));
         return result;
     }
@@ -177,13 +177,18 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
     QString reason;
     if (!run.Ok() || faulted || !written.exists() || written.size() == 0) {
         QFile::remove(temporary);
-        Fail(result, "Errors trying to BACKUP the DataBase. The previous Backup File was kept.",
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to BACKUP the DataBase. The previous Backup File was kept."),
              faulted ? QStringLiteral("The backup was interrupted.") : EngineText(run));
         return result;
     }
     if (!RenameOver(temporary, target.absoluteFilePath(), reason)) {
         QFile::remove(temporary);
-        Fail(result, "Errors trying to BACKUP the DataBase. The previous Backup File was kept.", reason);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to BACKUP the DataBase. The previous Backup File was kept."),
+             reason);
         return result;
     }
     result.Ok = true;
@@ -196,7 +201,9 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
     const QString database = data.databasePath().isEmpty() ? TarvoDatabaseFile() : data.databasePath();
     const QFileInfo source(file);
     if (!source.isFile() || !source.isReadable()) {
-        Fail(result, "The Backup File cannot be read. Your DataBase was NOT changed.",
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "The Backup File cannot be read. Your DataBase was NOT changed."),
              QDir::toNativeSeparators(source.absoluteFilePath()));
         return result;
     }
@@ -211,20 +218,28 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
     QString reason;
     if (!run.Ok() || faulted) {
         QFile::remove(temporary);
-        Fail(result, "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed.",
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
              faulted ? QStringLiteral("The restore was interrupted.") : EngineText(run));
         return result;
     }
     if (!HoldsProgramTables(temporary, reason)) {
         QFile::remove(temporary);
-        Fail(result, "The Backup File does not hold a TARVO DataBase. Your DataBase was NOT changed.",
+        Fail(result,
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "The Backup File does not hold a TARVO DataBase. Your DataBase was NOT changed."),
              reason);
         return result;
     }
     if (CloseScreensForRestore && !CloseScreensForRestore()) {
         QFile::remove(temporary);
         result.Refused = true;
-        Fail(result, "Please close every other screen before the RESTORE. Your DataBase was NOT changed.",
+        Fail(result,
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "Please close every other screen before the RESTORE. Your DataBase was NOT changed."),
              QString());
         return result;
     }
@@ -238,7 +253,10 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
         QFile::remove(temporary);
         if (wasConnected)
             data.connectTo(database);
-        Fail(result, "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed.", reason);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
+             reason);
         return result;
     }
     if (!RenameOver(temporary, database, reason)) {
@@ -249,7 +267,10 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
         }
         if (wasConnected)
             data.connectTo(database);
-        Fail(result, "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed.", reason);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
+             reason);
         return result;
     }
     QSqlError error;
@@ -262,7 +283,9 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
             QFile::remove(database);
         if (wasConnected)
             data.connectTo(database);
-        Fail(result, "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed.",
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
              error.text().trimmed());
         return result;
     }

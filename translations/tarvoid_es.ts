@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>The folder for the Backup File does not exist.</source>
+        <translation>La carpeta para el Archivo de Respaldo no existe.</translation>
+    </message>
+    <message>
+        <source>Errors trying to BACKUP the DataBase. The previous Backup File was kept.</source>
+        <translation>Errores tratando de RESPALDAR la Base de Datos. Se conservó el Archivo de Respaldo anterior.</translation>
+    </message>
+    <message>
+        <source>The Backup File cannot be read. Your DataBase was NOT changed.</source>
+        <translation>El Archivo de Respaldo no se puede leer. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase. Your DataBase was NOT changed.</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>The Backup File does not hold a TARVO DataBase. Your DataBase was NOT changed.</source>
+        <translation>El Archivo de Respaldo no contiene una Base de Datos TARVO. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Please close every other screen before the RESTORE. Your DataBase was NOT changed.</source>
+        <translation>Por favor cierre todas las otras pantallas antes de la RESTAURACION. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+</context>
+<context>
     <name>CalfNaming</name>
     <message>
         <source>The name list &quot;%1&quot; is missing or empty.
@@ -1292,6 +1319,116 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>This Account Number is either Empty or Invalid. Please Repeat...</source>
         <translation>Este Número de Cuenta está Vacío o es Inválido. Por favor Repita...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAddCountries</name>
+    <message>
+        <source>Add Unlisted Country</source>
+        <translation>Añadir País no Listado</translation>
+    </message>
+    <message>
+        <source>Select Country to Add to Table:</source>
+        <translation>Elegir País para Añadir a la Tabla:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>This Country IS ALREADY in the Table! Select another one...</source>
+        <translation>¡Éste País YA ESTÁ en la Tabla! Elija otro...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmBackupRestore</name>
+    <message>
+        <source>Backup and Restore TARVO DataBase</source>
+        <translation>Respaldo y Restauración de la Base de Datos TARVO</translation>
+    </message>
+    <message>
+        <source>Backup/Restore Process</source>
+        <translation>Proceso de Respaldo/Restauración</translation>
+    </message>
+    <message>
+        <source>Press START button to proceed...</source>
+        <translation>Presionar botón INICIO para proceder...</translation>
+    </message>
+    <message>
+        <source>Start &amp;Backup </source>
+        <translation>Iniciar &amp;Respaldo</translation>
+    </message>
+    <message>
+        <source>Start &amp;Restore</source>
+        <translation>Iniciar &amp;Restauración</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>BACKUP PROCESS CONCLUDED SUCCESSFULLY!</source>
+        <translation>¡PROCESO DE RESPALDO CONCLUYÓ EXITOSAMENTE!</translation>
+    </message>
+    <message>
+        <source>RESTORE PROCESS CONCLUDED SUCCESSFULLY!</source>
+        <translation>¡PROCESO DE RESTAURACION CONCLUYÓ EXISTOSAMENTE!</translation>
+    </message>
+    <message>
+        <source>Backup Process Concluded Succesfully!</source>
+        <translation>¡Proceso de Respaldo Concluyó Exitosamente!</translation>
+    </message>
+    <message>
+        <source>Restore Process Concluded Succesfully!</source>
+        <translation>¡Proceso de Restauración Concluyó Exitosamente!</translation>
+    </message>
+    <message>
+        <source>BACKUP PROCESS FAILED!</source>
+        <translation>¡PROCESO DE RESPALDO FALLÓ!</translation>
+    </message>
+    <message>
+        <source>RESTORE PROCESS FAILED!</source>
+        <translation>¡PROCESO DE RESTAURACION FALLÓ!</translation>
+    </message>
+    <message>
+        <source>The Backup Process Failed. The previous Backup File was kept.</source>
+        <translation>El Proceso de Respaldo Falló. Se conservó el Archivo de Respaldo anterior.</translation>
+    </message>
+    <message>
+        <source>The Restore Process Failed. Your DataBase was NOT changed.</source>
+        <translation>El Proceso de Restauración Falló. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Are YOU SURE you want to perform a BACKUP of your entire DataBase?</source>
+        <translation>¿Está seguro de querer hacer un RESPALDO de toda la Base de Datos?</translation>
+    </message>
+    <message>
+        <source>Select Destination for Backup Files</source>
+        <translation>Elegir Destino para los Archivos Respaldados</translation>
+    </message>
+    <message>
+        <source>BACKUP IN PROGRESS...</source>
+        <translation>RESPALDO EN PROGRESO...</translation>
+    </message>
+    <message>
+        <source>Are YOU SURE you want to RESTORE your entire DataBase?</source>
+        <translation>¿Está seguro de querer RESTAURAR la Base de Datos entera?</translation>
+    </message>
+    <message>
+        <source>Select the Backup File</source>
+        <translation>Elegir el Archivo de Respaldo</translation>
+    </message>
+    <message>
+        <source>Interbase Backup file (*.gdk);;All Files (*)</source>
+        <translation>Archivo de Respaldo Interbase (*.gdk);;Todos los Archivos (*)</translation>
+    </message>
+    <message>
+        <source>RESTORE IN PROGRESS...</source>
+        <translation>RESTAURACION EN PROGRESO...</translation>
     </message>
 </context>
 <context>
