@@ -4,6 +4,7 @@
 #include "rating/Propagation.h"
 #include "submission/SubmitApplicationsForm.h"
 #include "tools/AddCountriesForm.h"
+#include "tools/ArchiveSubmittedForm.h"
 #include "tools/BackupRestore.h"
 #include "tools/BackupRestoreForm.h"
 #include "ui_TarvoMainForm.h"
@@ -803,6 +804,7 @@ void TFrmTarvoMain::InstallTools()
     WireScreen(ui->Backup, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Backup); });
     WireScreen(ui->Restore, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Restore); });
     WireScreen(ui->AddUnlistedCountries, [this] { OpenScreen(FrmAddCountries); });
+    WireScreen(ui->ArchiveSubmittedApplications, [this] { OpenScreen(FrmArchiving); });
     ::CloseScreensForRestore = [this] { return CloseScreensForRestore(); };
     DatabaseRestored = [this] {
         StampBuild();

@@ -27,6 +27,7 @@ class TFrmSubmitApps;
 class TFrmUsrControls;
 class TFrmBackupRestore;
 class TFrmAddCountries;
+class TFrmArchiving;
 
 class TFrmTarvoMain : public QMainWindow {
     Q_OBJECT
@@ -76,6 +77,7 @@ public:
     QPointer<TFrmSubmitApps> FrmSubmitApps;
     QPointer<TFrmBackupRestore> FrmBackupRestore;
     QPointer<TFrmAddCountries> FrmAddCountries;
+    QPointer<TFrmArchiving> FrmArchiving;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

@@ -1345,6 +1345,169 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmArchiving</name>
+    <message>
+        <source>Store or Retrieve Applications </source>
+        <translation>Almacenar o Recuperar Aplicaciones </translation>
+    </message>
+    <message>
+        <source>Submitted Applications Archive</source>
+        <translation>Archivo de Aplicaciones Enviadas</translation>
+    </message>
+    <message>
+        <source>Storing Submitted Applications</source>
+        <translation>Almacenando Aplicaciones Enviadas</translation>
+    </message>
+    <message>
+        <source>Select Submitted Applications for Archiving (and Erasing From Table)</source>
+        <translation>Elegir Aplicaciones Enviadas para Almacenar (y Borrar de la Tabla)</translation>
+    </message>
+    <message>
+        <source>By Submitted Dates:</source>
+        <translation>Por Fechas de Envío:</translation>
+    </message>
+    <message>
+        <source>Select Records according to the Submitted Date.</source>
+        <translation>Elegir Registros según la Fecha de Envío.</translation>
+    </message>
+    <message>
+        <source>By Herd Accounts:</source>
+        <translation>Por Cuentas de Ganado:</translation>
+    </message>
+    <message>
+        <source>Select Records according to Submitted Accounts.</source>
+        <translation>Elegir Registros según las Cuentas Enviadas.</translation>
+    </message>
+    <message>
+        <source>Select ALL records to Store.</source>
+        <translation>Elegir TODOS los registros para Almacenar.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Elegir &amp;Todos</translation>
+    </message>
+    <message>
+        <source>Unselect ALL records to Store.</source>
+        <translation>Quitar TODOS los registros para Almacenar.</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect All</source>
+        <translation>&amp;Quitar Todos</translation>
+    </message>
+    <message>
+        <source>Archive File Name:</source>
+        <translation>Nombre del Archivo:</translation>
+    </message>
+    <message>
+        <source>Proceed to Store Selected Records.</source>
+        <translation>Proceder a Almacenar los Registros Elegidos.</translation>
+    </message>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Almacenar</translation>
+    </message>
+    <message>
+        <source>Tip: use a name you will remember, such as an account or a date.</source>
+        <translation>Sugerencia: use un nombre que recuerde, como una cuenta o una fecha.</translation>
+    </message>
+    <message>
+        <source>Retrieve Archived Applications</source>
+        <translation>Recuperar Aplicaciones Almacenadas</translation>
+    </message>
+    <message>
+        <source>Select Archive Files with Applications to be Retrieved</source>
+        <translation>Elegir Archivos con Aplicaciones para Recuperar</translation>
+    </message>
+    <message>
+        <source>Select ALL Archive Files to Retrieve from.</source>
+        <translation>Elegir TODOS los Archivos para Recuperar.</translation>
+    </message>
+    <message>
+        <source>Unselect ALL Archive Files to Retrieve from.</source>
+        <translation>Quitar TODOS los Archivos para Recuperar.</translation>
+    </message>
+    <message>
+        <source>Proceed to Retrieve from Selected Archives.</source>
+        <translation>Proceder a Recuperar de los Archivos Elegidos.</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Close this Screen and Return to REVIEW Screen.</source>
+        <translation>Cerrar esta Pantalla y Volver a la Pantalla de REVISIÓN.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No Nat.ID</source>
+        <translation>Sin ID.Nal.</translation>
+    </message>
+    <message>
+        <source>No Applications Selected</source>
+        <translation>Sin Aplicaciones Elegidas</translation>
+    </message>
+    <message>
+        <source>Applications Selected for Archiving: </source>
+        <translation>Aplicaciones Elegidas para Almacenar: </translation>
+    </message>
+    <message>
+        <source>No Archives Selected</source>
+        <translation>Sin Archivos Elegidos</translation>
+    </message>
+    <message>
+        <source>Archives Selected for Retrieving: </source>
+        <translation>Archivos Elegidos para Recuperar: </translation>
+    </message>
+    <message>
+        <source>Do NOT use File Extensions nor Special Characters</source>
+        <translation>NO use Extensiones de Archivos ni Caracteres Especiales</translation>
+    </message>
+    <message>
+        <source>Archive Already Exists... Do you want to Replace it?</source>
+        <translation>El Archive Ya Existe... ¿Quiere Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Archiving Status...</source>
+        <translation>Estado Archivamiento...</translation>
+    </message>
+    <message>
+        <source>The Applications were NOT archived and NOT deleted.</source>
+        <translation>Las Aplicaciones NO fueron almacenadas NI borradas.</translation>
+    </message>
+    <message>
+        <source>%1 Selected Applications have been placed in the Archive File %2.</source>
+        <translation>%1 Aplicaciones Elegidas han sido colocadas en el Archivo %2.</translation>
+    </message>
+    <message>
+        <source>These Applications hold a comma in an archived value and were NOT archived:</source>
+        <translation>Estas Aplicaciones tienen una coma en un valor almacenado y NO fueron almacenadas:</translation>
+    </message>
+    <message>
+        <source>This File (%1) WAS ALREADY RETRIEVED!... Do You Want to RETRIEVE it again?</source>
+        <translation>¡Éste Archivo (%1) YA FUE RECUPERADO!... ¿Quiere RECUPERARLO Nuevamente?</translation>
+    </message>
+    <message>
+        <source>This Archive File was NOT retrieved:</source>
+        <translation>Este Archivo NO fue recuperado:</translation>
+    </message>
+    <message>
+        <source>%1 Archives :</source>
+        <translation>%1 Archivos :</translation>
+    </message>
+    <message>
+        <source>With Previously Submitted Applications were Retrieved and Inserted into the SUBMITTED Table.</source>
+        <translation>Con Aplicaciones Previamente Enviadas fueron Recuperadas y Colocadas en la Tabla de ENVIADAS.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmBackupRestore</name>
     <message>
         <source>Backup and Restore TARVO DataBase</source>
@@ -1556,7 +1719,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;Close</source>
@@ -1650,7 +1813,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>No Records found. Press NEW to create a New Calf Application...</source>
@@ -3101,7 +3264,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
     <message>
         <source>&amp;Herd Owner</source>
@@ -3336,7 +3499,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation>A&amp;yuda</translation>
+        <translation>&amp;Ayuda</translation>
     </message>
 </context>
 <context>
