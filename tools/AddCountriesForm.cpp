@@ -1,4 +1,5 @@
 #include "AddCountriesForm.h"
+#include "ToolFiles.h"
 #include "ui_AddCountriesForm.h"
 
 #include "UnlistedCountries.h"
@@ -10,7 +11,6 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
-#include "core/UserOptions.h"
 
 #include <QCloseEvent>
 #include <QFontDatabase>
@@ -54,10 +54,7 @@ void TFrmAddCountries::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (ResizeSc)
-        SizeForTaskBar(this);
-    else if (isMaximized())
-        showNormal();
+    FitToolScreen(this);
 }
 
 void TFrmAddCountries::changeEvent(QEvent *event)

@@ -1,5 +1,7 @@
 #include "ArchiveFiles.h"
 
+#include "ToolFiles.h"
+
 #include "accounts/Accounts.h"
 #include "applications/ManualApplications.h"
 #include "core/TarvoDataModule.h"
@@ -14,10 +16,7 @@
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUuid>
 #include <algorithm>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 enum class Kind { Text, Integer, Date, Stamp };
@@ -112,16 +111,6 @@ QString StoreEntry(const QSqlRecord &row, const QString &subText)
 QString Reason(const QSqlError &error)
 {
     return error.text().trimmed();
-}
-
-bool RenameOver(const QString &from, const QString &to, QString &reason)
-{
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
-                            error);
-    if (error)
-        reason = QString::fromLocal8Bit(error.message().c_str());
-    return !error;
 }
 
 // The fields of one archive line, or an empty list when it has not 57.
@@ -306,8 +295,7 @@ TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &
     // The file first, under a temporary name beside its place, read back before anything is
     // deleted.
     const QFileInfo target(path);
-    const QString temporary = target.absolutePath() + "/." + target.fileName() + "." +
-                              QUuid::createUuid().toString(QUuid::Id128).left(12) + ".part";
+    const QString temporary = TemporaryBeside(target.absoluteFilePath(), ".part");
     {
         QFile file(temporary);
         if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly) || file.write(bytes) != bytes.size() ||
@@ -347,7 +335,7 @@ TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &
         return outcome;
     }
     QString reason;
-    if (!RenameOver(temporary, target.absoluteFilePath(), reason)) {
+    if (!ReplaceFile(temporary, target.absoluteFilePath(), reason)) {
         // The applications are gone from the table: their file stays under its temporary name.
         outcome.Error = failure + "\n" + reason + "\nThe archived applications are in " + temporary + ".";
         return outcome;

@@ -1,4 +1,5 @@
 #include "ArchiveSubmittedForm.h"
+#include "ToolFiles.h"
 #include "ui_ArchiveSubmittedForm.h"
 
 #include "core/HelpForm.h"
@@ -7,7 +8,6 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
-#include "core/UserOptions.h"
 
 #include <QCloseEvent>
 #include <QDir>
@@ -70,10 +70,7 @@ void TFrmArchiving::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (event->spontaneous())
         return;
-    if (ResizeSc)
-        SizeForTaskBar(this);
-    else if (isMaximized())
-        showNormal();
+    FitToolScreen(this);
 }
 
 void TFrmArchiving::changeEvent(QEvent *event)

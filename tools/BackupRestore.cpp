@@ -1,6 +1,7 @@
 #include "BackupRestore.h"
 
 #include "DatabaseService.h"
+#include "ToolFiles.h"
 
 #include "core/SchemaChecks.h"
 #include "core/TarvoDataModule.h"
@@ -16,36 +17,11 @@
 #include <QSqlError>
 #include <QSqlQuery>
 #include <QUuid>
-#include <filesystem>
-#include <system_error>
 
 namespace {
 QString Tr(const char *text)
 {
     return QCoreApplication::translate("BackupRestore", text);
-}
-
-// Replaces to with from in one step (an existing to is replaced); false with the reason.
-bool RenameOver(const QString &from, const QString &to, QString &reason)
-{
-    std::error_code error;
-    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
-                            error);
-    if (error)
-        reason = QString::fromLocal8Bit(error.message().c_str());
-    return !error;
-}
-
-// A name beside target that nothing holds yet.
-QString TemporaryBeside(const QString &target, const QString &suffix)
-{
-    const QFileInfo info(target);
-    QString name;
-    do
-        name = info.absolutePath() + "/." + info.fileName() + "." +
-               QUuid::createUuid().toString(QUuid::Id128).left(12) + suffix;
-    while (QFileInfo::exists(name));
-    return name;
 }
 
 // Runs the service, logging each line and handing it on; a fault of the tests' seam makes
@@ -183,7 +159,7 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
              faulted ? QStringLiteral("The backup was interrupted.") : EngineText(run));
         return result;
     }
-    if (!RenameOver(temporary, target.absoluteFilePath(), reason)) {
+    if (!ReplaceFile(temporary, target.absoluteFilePath(), reason)) {
         QFile::remove(temporary);
         Fail(result,
              QT_TRANSLATE_NOOP("BackupRestore",
@@ -249,45 +225,34 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
     data.disconnect(); // open work is committed
     const QString kept = RestoredBackupOfLive(database);
     const bool liveExists = QFileInfo::exists(database);
-    if (liveExists && !RenameOver(database, kept, reason)) {
+    bool moved = false;
+    // Any failure of the swap puts the live file back in its place and reconnects as before.
+    const auto undo = [&](const QString &why) {
         QFile::remove(temporary);
+        QString ignored;
+        if (moved)
+            ReplaceFile(kept, database, ignored);
         if (wasConnected)
             data.connectTo(database);
         Fail(result,
              QT_TRANSLATE_NOOP("BackupRestore",
                                "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
-             reason);
+             why);
         return result;
+    };
+    if (liveExists) {
+        if (!ReplaceFile(database, kept, reason))
+            return undo(reason);
+        moved = true;
     }
-    if (!RenameOver(temporary, database, reason)) {
-        QFile::remove(temporary);
-        if (liveExists) {
-            QString ignored;
-            RenameOver(kept, database, ignored);
-        }
-        if (wasConnected)
-            data.connectTo(database);
-        Fail(result,
-             QT_TRANSLATE_NOOP("BackupRestore",
-                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
-             reason);
-        return result;
-    }
+    if (!ReplaceFile(temporary, database, reason))
+        return undo(reason);
     QSqlError error;
     if (!data.connectTo(database, &error)) {
-        // The restored file would not open after all: the live file goes back in its place.
-        QString ignored;
-        if (liveExists)
-            RenameOver(kept, database, ignored);
-        else
+        // The restored file would not open after all.
+        if (!liveExists)
             QFile::remove(database);
-        if (wasConnected)
-            data.connectTo(database);
-        Fail(result,
-             QT_TRANSLATE_NOOP("BackupRestore",
-                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
-             error.text().trimmed());
-        return result;
+        return undo(error.text().trimmed());
     }
     AfterSwap();
     result.Ok = true;

@@ -3,6 +3,8 @@
 // and the identifier check that follows them (tarvoid-cli).
 #include "TestSupport.h"
 
+#include "CliProcess.h"
+
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -13,7 +15,6 @@
 #include "tools/UnlistedCountryList.h"
 
 #include <QListWidget>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QtTest>
@@ -175,12 +176,7 @@ private Q_SLOTS:
     // After adding Azerbaijan its 15-digit IDs are valid for the identifier check.
     void identifiersAfterAdding()
     {
-        auto cli = [](const QStringList &args) {
-            QProcess p;
-            p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"), args);
-            p.waitForFinished(60000);
-            return QString::fromUtf8(p.readAllStandardOutput());
-        };
+        const auto cli = [](const QStringList &args) { return RunToolsCli(args).out; };
         DmdTarvoData->disconnect();
         QVERIFY(cli({"id", "iso", "031000000000001"}).contains("\t1\t"));
         m_folder->connect();

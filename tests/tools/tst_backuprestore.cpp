@@ -3,6 +3,8 @@
 // a backup replaces the previous one only when complete.
 #include "TestSupport.h"
 
+#include "CliProcess.h"
+
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -15,7 +17,6 @@
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
-#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
 #include <QStatusBar>
@@ -100,24 +101,6 @@ QStringList Strays(const QString &folder, const QStringList &expected)
     return found;
 }
 
-struct Run {
-    int exitCode = -1;
-    QString out;
-    QString err;
-};
-
-Run RunCli(const QStringList &args)
-{
-    QProcess p;
-    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"), args);
-    Run r;
-    if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit)
-        return r;
-    r.exitCode = p.exitCode();
-    r.out = QString::fromUtf8(p.readAllStandardOutput());
-    r.err = QString::fromUtf8(p.readAllStandardError());
-    return r;
-}
 } // namespace
 
 class TestBackupRestore : public QObject {
@@ -361,14 +344,14 @@ private Q_SLOTS:
     {
         const QStringList rows = Applications();
         DmdTarvoData->disconnect(); // the companion needs the file to itself
-        const Run backup = RunCli({"backup"});
+        const TCliRun backup = RunToolsCli({"backup"});
         QCOMPARE(backup.exitCode, 0);
         QCOMPARE(backup.out, "backed up\t" + QDir::toNativeSeparators(m_backup) + "\n");
 
         QVERIFY(Write(m_folder->file("garbage.gdk"), QByteArray(2048, 'g')));
         QVERIFY(Write(m_folder->file("short.gdk"), Prefix(m_backup, QFileInfo(m_backup).size() * 2 / 3)));
         for (const QString &bad : QStringList{"garbage.gdk", "short.gdk", "missing.gdk"}) {
-            const Run run = RunCli({"restore", m_folder->file(bad)});
+            const TCliRun run = RunToolsCli({"restore", m_folder->file(bad)});
             QVERIFY2(run.exitCode == 1, qPrintable(bad + ": " + run.err));
             QVERIFY2(run.err.contains("Your DataBase was NOT changed") || bad == QLatin1String("missing.gdk"),
                      qPrintable(run.err));
@@ -378,21 +361,21 @@ private Q_SLOTS:
 
         m_folder->connect();
         QCOMPARE(Applications(), rows);
-        const Run held = RunCli({"restore", m_backup});
+        const TCliRun held = RunToolsCli({"restore", m_backup});
         QCOMPARE(held.exitCode, 2);
         QVERIFY(held.err.contains("is in use by another process"));
-        QCOMPARE(RunCli({"backup"}).exitCode, 2);
+        QCOMPARE(RunToolsCli({"backup"}).exitCode, 2);
         Exec("Delete From APPLICATIONS");
         QVERIFY(DmdTarvoData->hardCommit());
         DmdTarvoData->disconnect();
 
-        const Run good = RunCli({"restore", m_backup});
+        const TCliRun good = RunToolsCli({"restore", m_backup});
         QVERIFY2(good.exitCode == 0, qPrintable(good.err));
         m_folder->connect();
         QCOMPARE(Applications(), rows);
 
-        QCOMPARE(RunCli({"restore"}).exitCode, 1);
-        QCOMPARE(RunCli({"backup", "a", "b"}).exitCode, 1);
+        QCOMPARE(RunToolsCli({"restore"}).exitCode, 1);
+        QCOMPARE(RunToolsCli({"backup", "a", "b"}).exitCode, 1);
     }
 
 private:
