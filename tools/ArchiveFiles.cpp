@@ -2,7 +2,6 @@
 
 #include "ToolFiles.h"
 
-#include "accounts/Accounts.h"
 #include "applications/ManualApplications.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -14,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
+#include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <algorithm>
@@ -265,7 +265,8 @@ bool ListSubmittedApplications(QList<TStoredApp> &apps, QSqlError *error)
     return true;
 }
 
-TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &path)
+TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &path,
+                                const TArchiveProgress &progress)
 {
     TStoreOutcome outcome;
     const QString failure = QStringLiteral("Errors trying to Store the Archive File ") + path + ".";
@@ -317,7 +318,10 @@ TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &
 
     // Then exactly the archived submitted copies go, in one transaction.
     DmdTarvoData->hardCommit();
+    int done = 0;
     for (const TStoredApp *app : stored) {
+        if (progress)
+            progress(static_cast<int>(++done * 100 / stored.size()));
         TDbFailure problem;
         if (!DeleteApplicationRows(app->MngmtId, app->AccNmbr, app->SubDate, false, &problem)) {
             DmdTarvoData->rollback();
@@ -361,7 +365,7 @@ bool ArchiveRecorded(const QString &path, bool &recorded, QSqlError *error)
     return true;
 }
 
-TRetrieveOutcome RetrieveArchive(const QString &path, bool repeat)
+TRetrieveOutcome RetrieveArchive(const QString &path, bool repeat, const TArchiveProgress &progress)
 {
     TRetrieveOutcome outcome;
     const QString failure = QStringLiteral("Errors trying to Retrieve the Archive File ") + path + ".";
@@ -412,30 +416,33 @@ TRetrieveOutcome RetrieveArchive(const QString &path, bool repeat)
                         parameters.join(", ") + ")"))
         return fail("Errors trying to Open APPLICATIONS TABLE for Inserting Archived Applications.",
                     insert.lastError());
-    QSqlQuery exists = DmdTarvoData->newQuery();
-    if (repeat &&
-        !exists.prepare("Select Count(*) From APPLICATIONS Where FACCNMBR = :ACC And FMNGMTID = :ID And "
-                        "(FDATSUBM = :SUBM Or (FDATSUBM Is Null And Cast(:SUBM2 As Timestamp) Is Null))"))
-        return fail("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking.", exists.lastError());
+    // A repeated retrieval skips the rows whose account, management ID and submission time
+    // (to the second, as the file holds it) are in the table already: their keys are read in one
+    // query.
+    QSet<QString> present;
+    const auto key = [](const QVariant &account, const QVariant &id, const QVariant &submitted) {
+        return account.toString().trimmed() + u'|' + QString::number(id.toLongLong()) + u'|' +
+               (submitted.isNull() ? QString() : submitted.toDateTime().toString(Qt::ISODate));
+    };
+    if (repeat) {
+        QSqlQuery keys = DmdTarvoData->newQuery();
+        keys.setForwardOnly(true);
+        if (!keys.exec("Select FACCNMBR, FMNGMTID, FDATSUBM From APPLICATIONS"))
+            return fail("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking.",
+                        keys.lastError());
+        while (keys.next())
+            present.insert(key(keys.value(0), keys.value(1), keys.value(2)));
+    }
     const int accountAt = static_cast<int>(ArchiveColumns().indexOf("FACCNMBR"));
     const int idAt = static_cast<int>(ArchiveColumns().indexOf("FMNGMTID"));
     const int submittedAt = static_cast<int>(ArchiveColumns().indexOf("FDATSUBM"));
     for (qsizetype n = 0; n < rows.size(); ++n) {
         const QVariantList &values = rows[n];
-        if (repeat) {
-            exists.bindValue(":ACC", PadAccNmbr(values[accountAt].toString()));
-            exists.bindValue(":ID", values[idAt]);
-            exists.bindValue(":SUBM", values[submittedAt]);
-            exists.bindValue(":SUBM2", values[submittedAt]);
-            if (!exists.exec() || !exists.next())
-                return fail("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking.",
-                            exists.lastError());
-            const bool present = exists.value(0).toInt() > 0;
-            exists.finish();
-            if (present) {
-                ++outcome.Skipped;
-                continue;
-            }
+        if (progress)
+            progress(static_cast<int>((n + 1) * 100 / rows.size()));
+        if (repeat && present.contains(key(values[accountAt], values[idAt], values[submittedAt]))) {
+            ++outcome.Skipped;
+            continue;
         }
         for (qsizetype i = 0; i < values.size(); ++i)
             insert.bindValue(parameters[i], values[i]);

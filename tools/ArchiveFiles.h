@@ -50,9 +50,13 @@ struct TStoreOutcome {
     QStringList NotArchived; // entries that cannot round-trip: not archived, not deleted
     QString Error;           // English: the sentence and the reason
 };
+// Percent of the work done, for the progress window.
+using TArchiveProgress = std::function<void(int percent)>;
+
 // Stores the chosen applications into path (replacing a file there only when all went well)
 // and deletes them.
-TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &path);
+TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &path,
+                                const TArchiveProgress &progress = {});
 
 // Whether IMPORTS records the file (any row, whatever its number).
 bool ArchiveRecorded(const QString &path, bool &recorded, QSqlError *error = nullptr);
@@ -66,7 +70,7 @@ struct TRetrieveOutcome {
 // Loads one archive file in one transaction. A repeated retrieval skips rows whose account,
 // management ID and submission time exist and records nothing; otherwise the file is recorded
 // in IMPORTS under MAX + 1.
-TRetrieveOutcome RetrieveArchive(const QString &path, bool repeat);
+TRetrieveOutcome RetrieveArchive(const QString &path, bool repeat, const TArchiveProgress &progress = {});
 
 // The name typed for an archive: letters, digits, blanks, "-" and "_" only.
 bool IsValidArchiveName(const QString &name);

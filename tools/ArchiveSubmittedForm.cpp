@@ -3,6 +3,7 @@
 #include "ui_ArchiveSubmittedForm.h"
 
 #include "core/HelpForm.h"
+#include "core/ProgressMonitorForm.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLog.h"
@@ -243,9 +244,14 @@ void TFrmArchiving::btnStoreClick()
     TStoreOutcome outcome;
     {
         TWaitCursor wait;
-        ui->stbArchiving->showMessage(tr("Archiving Status..."));
-        ui->stbArchiving->repaint();
-        outcome = StoreApplications(chosen, path);
+        TFrmProgressMonitor monitor;
+        monitor.setInfoText(tr("Archiving Status..."));
+        monitor.show();
+        monitor.RefreshNow();
+        outcome = StoreApplications(chosen, path, [&monitor](int percent) {
+            monitor.setPctComplete(percent);
+            monitor.Refresh();
+        });
     }
     if (!outcome.Ok) {
         TarvoLogWriteLn(outcome.Error);
@@ -302,8 +308,14 @@ void TFrmArchiving::btnRetrieveClick()
     QString failure;
     {
         TWaitCursor wait;
+        TFrmProgressMonitor monitor;
+        monitor.setInfoText(tr("Retrieving Status..."));
+        monitor.show();
+        monitor.RefreshNow();
         for (const auto &[item, repeat] : std::as_const(chosen)) {
             const QString path = item->data(Qt::UserRole).toString();
+            monitor.setProgressText(path);
+            monitor.RefreshNow();
             const TRetrieveOutcome outcome = RetrieveArchive(path, repeat);
             if (!outcome.Ok) {
                 failure = outcome.Error;

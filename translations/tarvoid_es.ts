@@ -1506,6 +1506,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>With Previously Submitted Applications were Retrieved and Inserted into the SUBMITTED Table.</source>
         <translation>Con Aplicaciones Previamente Enviadas fueron Recuperadas y Colocadas en la Tabla de ENVIADAS.</translation>
     </message>
+    <message>
+        <source>Retrieving Status...</source>
+        <translation>Estado Recuperación...</translation>
+    </message>
 </context>
 <context>
     <name>TFrmBackupRestore</name>

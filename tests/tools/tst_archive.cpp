@@ -205,6 +205,25 @@ private Q_SLOTS:
         QCOMPARE(Count("Select Count(*) From IMPORTS"), 2);
     }
 
+    // A repeated retrieval knows a row by its submission time to the second, as the file holds
+    // it, even when the table keeps a fraction of a second.
+    void repeatedRetrievalMatchesToTheSecond()
+    {
+        AddApplication(41, "7654321 ", "Y", SecondRun.addMSecs(250));
+        QVERIFY(DmdTarvoData->hardCommit());
+        QString line;
+        for (const TStoredApp &app : Submitted("7654321"))
+            if (app.MngmtId == "41")
+                line = app.Line;
+        QVERIFY(line.contains(",04/02/2024 09:30:59,"));
+        QVERIFY(Write(m_path, line.toLatin1() + "\r\n"));
+        const TRetrieveOutcome again = RetrieveArchive(m_path, true);
+        QVERIFY2(again.Ok, qPrintable(again.Error));
+        QCOMPARE(again.Skipped, 1);
+        QCOMPARE(again.Inserted, 0);
+        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FMNGMTID = 41"), 1);
+    }
+
     // A failure while the file is written, or before it is renamed into place, deletes
     // nothing and keeps the archive it would have replaced.
     void failedWriteDeletesNothing()
