@@ -2,7 +2,7 @@
 
 #include "ToolFiles.h"
 
-#include "applications/ManualApplications.h"
+#include "applications/SubmittedCopies.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoUtils.h"
@@ -318,18 +318,27 @@ TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &
 
     // Then exactly the archived submitted copies go, in one transaction.
     DmdTarvoData->hardCommit();
-    int done = 0;
-    for (const TStoredApp *app : stored) {
-        if (progress)
-            progress(static_cast<int>(++done * 100 / stored.size()));
-        TDbFailure problem;
-        if (!DeleteApplicationRows(app->MngmtId, app->AccNmbr, app->SubDate, false, &problem)) {
-            DmdTarvoData->rollback();
-            QFile::remove(temporary);
-            outcome.Error = problem.Sentence + "\n" + Reason(problem.Error);
-            return outcome;
-        }
+    QList<TSubmittedCopy> copies;
+    for (const TStoredApp *app : stored)
+        copies << TSubmittedCopy{app->AccNmbr, app->MngmtId, app->SubDate};
+    if (progress)
+        progress(50);
+    TDbFailure problem;
+    int deleted = 0;
+    if (!DeleteSubmittedCopies(copies, &problem, &deleted) || deleted != copies.size()) {
+        DmdTarvoData->rollback();
+        QFile::remove(temporary);
+        outcome.Error =
+            problem.Sentence.isEmpty()
+                ? QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Deleting Application.\n"
+                                 "%1 of %2 applications were found.")
+                      .arg(deleted)
+                      .arg(copies.size())
+                : problem.Sentence + "\n" + Reason(problem.Error);
+        return outcome;
     }
+    if (progress)
+        progress(100);
     if (!DmdTarvoData->hardCommit()) {
         const QSqlError error = DmdTarvoData->database().lastError();
         DmdTarvoData->rollback();

@@ -205,6 +205,23 @@ private Q_SLOTS:
         QCOMPARE(Count("Select Count(*) From IMPORTS"), 2);
     }
 
+    // Submitted copies go only by their exact submission time: when one of the chosen copies is
+    // no longer there as listed, nothing is deleted and no file is left.
+    void deletesOnlyExactCopies()
+    {
+        const QList<TStoredApp> listed = Submitted("1234561");
+        Exec("Update APPLICATIONS Set FDATSUBM = :LATER Where FMNGMTID = 10",
+             {{"LATER", FirstRun.addSecs(1)}});
+        QVERIFY(DmdTarvoData->hardCommit());
+        const QStringList before = Applications();
+        const TStoreOutcome stored = StoreApplications(listed, m_path);
+        QVERIFY(!stored.Ok);
+        QVERIFY2(stored.Error.contains("2 of 3 applications were found"), qPrintable(stored.Error));
+        QCOMPARE(Applications(), before);
+        QCOMPARE(Count("Select Count(*) From PENDING_DAMS"), 1);
+        QCOMPARE(Files(m_folder->file("Archive")), QStringList());
+    }
+
     // A repeated retrieval knows a row by its submission time to the second, as the file holds
     // it, even when the table keeps a fraction of a second.
     void repeatedRetrievalMatchesToTheSecond()
