@@ -827,5 +827,7 @@ bool TFrmTarvoMain::CloseScreensForRestore()
     for (const QPointer<QWidget> &w : windows)
         if (w && w->isVisible())
             return false;
+    // The closed screens go now, with the statements they hold on the connection.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     return true;
 }
