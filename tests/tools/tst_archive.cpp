@@ -374,6 +374,26 @@ private Q_SLOTS:
         QCOMPARE(stored->count(), 1);
         QCOMPARE(name->text(), QString());
 
+        // The last one into the same archive: No changes nothing, Yes replaces the file.
+        const QByteArray first = ReadAll(path);
+        stored->item(0)->setCheckState(Qt::Checked);
+        QTest::keyClicks(name, "a1");
+        DialogSeam::clear();
+        DialogSeam::setNextAnswer(mrNo);
+        QTest::mouseClick(store, Qt::LeftButton);
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QCOMPARE(DialogSeam::shown().first().text,
+                 QString("Archive Already Exists... Do you want to Replace it?"));
+        QCOMPARE(ReadAll(path), first);
+        QCOMPARE(stored->count(), 1);
+        DialogSeam::clear();
+        DialogSeam::setNextAnswer(mrYes);
+        QTest::mouseClick(store, Qt::LeftButton);
+        QCOMPARE(stored->count(), 0);
+        QVERIFY(ReadAll(path).startsWith("20,7654321,"));
+        QCOMPARE(ReadAll(path).count('\n'), 1);
+        QVERIFY(Write(path, first)); // the first archive again
+
         pages->setCurrentIndex(1);
         auto *files = form.findChild<QListWidget *>("clbRetrieve");
         QCOMPARE(files->count(), 1);
@@ -385,7 +405,7 @@ private Q_SLOTS:
         QCOMPARE(DialogSeam::shown().last().text, "1 Archives :\r\n(" + path +
                                                       ")\r\nWith Previously Submitted Applications were "
                                                       "Retrieved and Inserted into the SUBMITTED Table.");
-        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FACCHIST = 'Y'"), 4);
+        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FACCHIST = 'Y'"), 3);
 
         // Again: the question; No retrieves nothing.
         pages->setCurrentIndex(0);
@@ -397,7 +417,7 @@ private Q_SLOTS:
         QCOMPARE(DialogSeam::shown().first().text,
                  "This File (" + path + ") WAS ALREADY RETRIEVED!... Do You Want to RETRIEVE it again?");
         QVERIFY(DialogSeam::shown().last().text.startsWith("0 Archives :"));
-        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FACCHIST = 'Y'"), 4);
+        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FACCHIST = 'Y'"), 3);
         QVERIFY(form.close());
         TarvoLogClose();
         const QString log = QString::fromUtf8(ReadAll(VLogFile));
