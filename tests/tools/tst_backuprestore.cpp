@@ -12,13 +12,16 @@
 #include "core/TarvoMessages.h"
 #include "tools/BackupRestore.h"
 #include "tools/BackupRestoreForm.h"
+#include "tools/DatabaseService.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPlainTextEdit>
+#include <QProcess>
 #include <QPushButton>
 #include <QSqlQuery>
+#include <QStandardPaths>
 #include <QStatusBar>
 #include <QtTest>
 
@@ -203,6 +206,35 @@ private Q_SLOTS:
         QCOMPARE(Metadata(), metadata);
         QCOMPARE(Count("TAG_PICTURES"), pictures);
         QCOMPARE(Strays(m_folder->file("Data"), {"TARVODB.GDB", "TarvoDB.gdk"}), QStringList());
+    }
+
+    // A complete backup of some other database restores without an error, but it does not
+    // hold the program's tables: the live database stays.
+    void backupOfAnotherDatabaseIsRefused()
+    {
+        const QString isql = QStandardPaths::findExecutable("isql-fb");
+        QVERIFY(!isql.isEmpty());
+        const QString other = m_folder->file("other.fdb");
+        QProcess create;
+        create.start(isql, {"-q"});
+        QVERIFY(create.waitForStarted());
+        create.write(QString("CREATE DATABASE '%1' USER 'SYSDBA' PASSWORD 'masterkey';\n"
+                             "CREATE TABLE FARM (A INTEGER);\nCOMMIT;\n")
+                         .arg(other)
+                         .toUtf8());
+        create.closeWriteChannel();
+        QVERIFY(create.waitForFinished(60000));
+        QVERIFY2(QFileInfo::exists(other), create.readAllStandardError().constData());
+        const QString backup = m_folder->file("other.gdk");
+        QVERIFY(DatabaseService().Backup(other, backup, {}).Ok());
+
+        const QStringList rows = Applications();
+        const TToolRun run = RestoreDatabase(*DmdTarvoData, backup);
+        QVERIFY(!run.Ok);
+        QVERIFY2(run.ErrorLog.contains("does not hold a TARVO DataBase"), qPrintable(run.ErrorLog));
+        QVERIFY2(run.ErrorLog.contains("APPLICATIONS"), qPrintable(run.ErrorLog));
+        QCOMPARE(Applications(), rows);
+        QCOMPARE(Strays(m_folder->file("Data"), {"TARVODB.GDB"}), QStringList());
     }
 
     // A restore waits for every other screen to close; one that stays open refuses it.
