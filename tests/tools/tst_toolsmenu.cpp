@@ -8,6 +8,7 @@
 #include "core/TarvoLanguage.h"
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
+#include "core/UserOptions.h"
 #include "tools/AddCountriesForm.h"
 #include "tools/ArchiveSubmittedForm.h"
 #include "tools/BackupRestore.h"
@@ -65,6 +66,7 @@ private Q_SLOTS:
                 w->close();
         m_main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        SetUserOptions({});
         m_folder.reset();
     }
 
@@ -142,6 +144,32 @@ private Q_SLOTS:
         QTRY_VERIFY(!countries);
         QCOMPARE(Accounts(), 0);
         QCOMPARE(m_main->AccountCount(), 0);
+    }
+
+    // Every tool screen fits a 1280 by 720 work area in English and in Spanish.
+    void screensFitInBothLanguages()
+    {
+        for (int language : {1, 2}) {
+            ApplyLanguage(language);
+            TFrmBackupRestore backup;
+            TFrmAddCountries countries;
+            TFrmArchiving archive;
+            for (QWidget *screen : {static_cast<QWidget *>(&backup), static_cast<QWidget *>(&countries),
+                                    static_cast<QWidget *>(&archive)}) {
+                screen->show();
+                const QSize needed = screen->minimumSizeHint().expandedTo(screen->size());
+                QVERIFY2(needed.width() <= 1280 && needed.height() <= 720,
+                         qPrintable(QString("%1 in language %2: %3x%4")
+                                        .arg(screen->metaObject()->className())
+                                        .arg(language)
+                                        .arg(needed.width())
+                                        .arg(needed.height())));
+            }
+            QVERIFY(archive.close());
+            QVERIFY(countries.close());
+            QVERIFY(backup.close());
+        }
+        ApplyLanguage(1);
     }
 
 private:
