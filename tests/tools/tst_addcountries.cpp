@@ -1,6 +1,7 @@
 // Adding unlisted countries: the rows written (three-digit numeric codes), no second row for a
 // country the table holds, the screen's check test, the log line, the arrays reloaded on close
 // and the identifier check that follows them (tarvoid-cli).
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "CliProcess.h"
@@ -16,7 +17,6 @@
 
 #include <QListWidget>
 #include <QPushButton>
-#include <QSqlQuery>
 #include <QtTest>
 
 namespace {
@@ -30,19 +30,9 @@ int IndexOf(const char *code)
 
 QStringList Rows(const QString &code)
 {
-    QStringList rows;
-    QSqlQuery q = DmdTarvoData->newQuery();
-    q.prepare("Select FCOUNCOD, FCODETWO, FISO3166, FCOUNNAM, FSPANNAM From COUNTRIES Where FCOUNCOD = :C");
-    q.bindValue(":C", code);
-    if (!q.exec())
-        qFatal("%s", qPrintable(q.lastError().text()));
-    while (q.next()) {
-        QStringList row;
-        for (int i = 0; i < 5; ++i)
-            row << q.value(i).toString().trimmed();
-        rows << row.join(',');
-    }
-    return rows;
+    return QueryRows(
+        "Select FCOUNCOD, FCODETWO, FISO3166, FCOUNNAM, FSPANNAM From COUNTRIES Where FCOUNCOD = :C",
+        {{"C", code}}, u',');
 }
 
 QListWidgetItem *Item(QListWidget *list, const char *code)

@@ -1,6 +1,7 @@
 // Backup and restore through the engine's own services on a copy of the delivered database:
 // the routines, the screen and tarvoid-cli. A restore swaps in only a database proven whole;
 // a backup replaces the previous one only when complete.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "CliProcess.h"
@@ -26,23 +27,14 @@
 #include <QtTest>
 
 namespace {
-void Exec(const QString &sql, const QVariantMap &values = {})
+// An application with its calf name, list and submission time.
+void AddApp(int id, const QString &name, const QString &history, const QDateTime &submitted = {})
 {
-    QSqlError error;
-    if (!DmdTarvoData->execSql(sql, values, &error))
-        qFatal("%s: %s", qPrintable(sql), qPrintable(error.text()));
-}
-
-void AddApplication(int id, const QString &name, const QString &history, const QDateTime &submitted = {})
-{
-    Exec("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FDATBIRT, FSIREREG, FCALFSEX, FCALFNAM, FACCHIST, "
-         "FAPPISOK, FDATSUBM) Values (:ID, :ACC, :BIRTH, '007HO08190', 'F', :NAME, :HIST, 0, :SUBM)",
-         {{"ID", id},
-          {"ACC", "1234561 "},
-          {"BIRTH", QDate(2024, 3, id % 28 + 1)},
-          {"NAME", name},
-          {"HIST", history},
-          {"SUBM", submitted.isValid() ? QVariant(submitted) : QVariant(QMetaType(QMetaType::QDateTime))}});
+    QVariantMap changes{{"FCALFNAM", name}, {"FACCHIST", history}, {"FDATBIRT", QDate(2024, 3, id % 28 + 1)}};
+    if (submitted.isValid())
+        changes.insert("FDATSUBM", submitted);
+    if (!AddApplication(id, "1234561 ", changes))
+        qFatal("cannot add application %d", id);
 }
 
 // Every application's values that the test writes, in key order.
@@ -117,8 +109,8 @@ private Q_SLOTS:
         CloseScreensForRestore = nullptr;
         m_folder = std::make_unique<TempProgramFolder>();
         m_folder->connect();
-        AddApplication(7, "PENDING SEVEN", "N");
-        AddApplication(10, "SENT TEN", "Y", QDateTime(QDate(2024, 3, 14), QTime(14, 5, 7)));
+        AddApp(7, "PENDING SEVEN", "N");
+        AddApp(10, "SENT TEN", "Y", QDateTime(QDate(2024, 3, 14), QTime(14, 5, 7)));
         QVERIFY(DmdTarvoData->hardCommit());
         m_backup = m_folder->file("Data/TarvoDB.gdk");
     }
@@ -142,8 +134,8 @@ private Q_SLOTS:
         QVERIFY(!backup.Lines.isEmpty());
         QCOMPARE(Strays(m_folder->file("Data"), {"TARVODB.GDB", "TarvoDB.gdk"}), QStringList());
 
-        Exec("Delete From APPLICATIONS");
-        AddApplication(99, "AFTER THE BACKUP", "N");
+        QVERIFY(ExecSql("Delete From APPLICATIONS"));
+        AddApp(99, "AFTER THE BACKUP", "N");
         QVERIFY(DmdTarvoData->hardCommit());
         ApplyLanguage(2); // the stored choice is English
 
@@ -241,7 +233,7 @@ private Q_SLOTS:
     void restoreRefusedWhileAScreenStaysOpen()
     {
         QVERIFY(BackupDatabase(*DmdTarvoData, m_backup).Ok);
-        Exec("Delete From APPLICATIONS Where FMNGMTID = 7");
+        QVERIFY(ExecSql("Delete From APPLICATIONS Where FMNGMTID = 7"));
         QVERIFY(DmdTarvoData->hardCommit());
         const QStringList rows = Applications();
         int asked = 0;
@@ -277,7 +269,7 @@ private Q_SLOTS:
     {
         QVERIFY(BackupDatabase(*DmdTarvoData, m_backup).Ok);
         const QByteArray previous = ReadAll(m_backup);
-        AddApplication(11, "NEWER", "N");
+        AddApp(11, "NEWER", "N");
         QVERIFY(DmdTarvoData->hardCommit());
         int lines = 0;
         ServiceLineFault = [&](const QString &) { return ++lines < 5; };
@@ -357,7 +349,7 @@ private Q_SLOTS:
         QCOMPARE(Applications(), rows);
 
         // Then the good backup.
-        Exec("Delete From APPLICATIONS");
+        QVERIFY(ExecSql("Delete From APPLICATIONS"));
         QVERIFY(DmdTarvoData->hardCommit());
         DialogSeam::clear();
         DialogSeam::setNextAnswer(mrYes);
@@ -397,7 +389,7 @@ private Q_SLOTS:
         QCOMPARE(held.exitCode, 2);
         QVERIFY(held.err.contains("is in use by another process"));
         QCOMPARE(RunToolsCli({"backup"}).exitCode, 2);
-        Exec("Delete From APPLICATIONS");
+        QVERIFY(ExecSql("Delete From APPLICATIONS"));
         QVERIFY(DmdTarvoData->hardCommit());
         DmdTarvoData->disconnect();
 

@@ -1,5 +1,6 @@
 // The tool screens from the main menu: each item opens its screen; Restore stays reachable
 // when the database could not be opened, and a restore asks the other screens to close first.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "app/TarvoMainForm.h"
@@ -36,15 +37,6 @@ int Accounts()
     return q.value(0).toInt();
 }
 
-void AddAccount()
-{
-    QSqlError error;
-    if (!DmdTarvoData->execSql("Insert Into HERD_ACCOUNT (FACCNMBR, FACCCODE, FACCSEQT, FACCNAME) Values "
-                               "('1234561 ', '123456', '1', 'TEST HERD')",
-                               {}, &error) ||
-        !DmdTarvoData->hardCommit())
-        qFatal("%s", qPrintable(error.text()));
-}
 } // namespace
 
 class TestToolsMenu : public QObject {
@@ -89,7 +81,7 @@ private Q_SLOTS:
     // back the backup, the connection is open again and the menu follows the accounts.
     void restoreAfterAFailedStart()
     {
-        AddAccount();
+        QVERIFY(AddAccountRow("123456", 1));
         const QString backup = m_folder->file("Data/TarvoDB.gdk");
         QVERIFY(BackupDatabase(*DmdTarvoData, backup).Ok);
         DmdTarvoData->disconnect();
@@ -120,7 +112,7 @@ private Q_SLOTS:
     {
         const QString backup = m_folder->file("Data/TarvoDB.gdk");
         QVERIFY(BackupDatabase(*DmdTarvoData, backup).Ok);
-        AddAccount(); // after the backup
+        QVERIFY(AddAccountRow("123456", 1)); // after the backup
         Open();
         Item("AddUnlistedCountries")->trigger();
         QPointer<TFrmAddCountries> countries = m_main->FrmAddCountries;
