@@ -100,137 +100,115 @@ bool Store(int count, QString &problem)
     return true;
 }
 
-void BM_Store(benchmark::State &state)
-{
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QString problem;
-        if (!Reset(count, problem)) {
-            state.SkipWithError(qPrintable(problem));
-            break;
-        }
-        state.ResumeTiming();
-        if (!Store(count, problem)) {
-            state.SkipWithError(qPrintable(problem));
-            break;
-        }
-    }
-    state.counters["applications"] = count;
-}
-
-void BM_Baseline_Store(benchmark::State &state)
-{
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QString problem;
-        if (!Reset(count, problem)) {
-            state.SkipWithError(qPrintable(problem));
-            break;
-        }
-        state.ResumeTiming();
-        QSqlQuery q = DmdTarvoData->newQuery();
-        q.setForwardOnly(true);
-        if (!q.exec("Select " + ArchiveColumns().join(", ") + " From APPLICATIONS Where FACCHIST = 'Y'")) {
-            state.SkipWithError(qPrintable(q.lastError().text()));
-            break;
-        }
-        QByteArray out;
-        while (q.next()) {
-            const QSqlRecord r = q.record();
-            QStringList values;
-            for (int c = 0; c < r.count(); ++c)
-                values << r.value(c).toString().trimmed();
-            out += EncodeWindows1252(values.join(u',')) + "\r\n";
-        }
-        q.finish();
-        QFile f(ArchivePath());
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size()) {
-            state.SkipWithError("plain lines not written");
-            break;
-        }
-        f.close();
-        if (!BenchExec("Delete From APPLICATIONS Where FACCHIST = 'Y'", {}, problem) ||
-            !BenchExec("Delete From PENDING_DAMS Where FDAMSUBM = 'Y'", {}, problem) ||
-            !DmdTarvoData->hardCommit()) {
-            state.SkipWithError(qPrintable(problem));
-            break;
-        }
-    }
-    state.counters["applications"] = count;
-}
-
 // Untimed: the archive of count applications written by Store, the table without them.
 bool Stored(int count, QString &problem)
 {
     return Reset(count, problem) && Store(count, problem);
 }
 
-void BM_Retrieve(benchmark::State &state)
+// Each iteration: Untimed sets the data up, then Work is timed; a failure of either stops.
+void Measure(benchmark::State &state, bool (*Untimed)(int, QString &), bool (*Work)(int, QString &))
 {
     const int count = int(state.range(0));
     for (auto _ : state) {
         state.PauseTiming();
         QString problem;
-        if (!Stored(count, problem)) {
-            state.SkipWithError(qPrintable(problem));
-            break;
-        }
+        const bool ready = Untimed(count, problem);
         state.ResumeTiming();
-        const TRetrieveOutcome back = RetrieveArchive(ArchivePath(), false);
-        if (!back.Ok || back.Inserted != count) {
-            state.SkipWithError(qPrintable("retrieve failed: " + back.Error));
+        if (!ready || !Work(count, problem)) {
+            state.SkipWithError(qPrintable(problem));
             break;
         }
     }
     state.counters["applications"] = count;
 }
 
+// The baseline of storing: the same rows as plain lines, then two set deletes.
+bool PlainStore(int, QString &problem)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    if (!q.exec("Select " + ArchiveColumns().join(", ") + " From APPLICATIONS Where FACCHIST = 'Y'")) {
+        problem = q.lastError().text();
+        return false;
+    }
+    QByteArray out;
+    while (q.next()) {
+        const QSqlRecord r = q.record();
+        QStringList values;
+        for (int c = 0; c < r.count(); ++c)
+            values << r.value(c).toString().trimmed();
+        out += EncodeWindows1252(values.join(u',')) + "\r\n";
+    }
+    q.finish();
+    QFile f(ArchivePath());
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(out) != out.size()) {
+        problem = "plain lines not written";
+        return false;
+    }
+    f.close();
+    return BenchExec("Delete From APPLICATIONS Where FACCHIST = 'Y'", {}, problem) &&
+           BenchExec("Delete From PENDING_DAMS Where FDAMSUBM = 'Y'", {}, problem) &&
+           DmdTarvoData->hardCommit();
+}
+
+bool Retrieve(int count, QString &problem)
+{
+    const TRetrieveOutcome back = RetrieveArchive(ArchivePath(), false);
+    problem = "retrieve failed: " + back.Error;
+    return back.Ok && back.Inserted == count;
+}
+
+// The baseline of retrieving: the lines split and inserted with one prepared statement, every
+// value bound as text.
+bool PlainRetrieve(int count, QString &problem)
+{
+    QFile f(ArchivePath());
+    if (!f.open(QIODevice::ReadOnly)) {
+        problem = "archive not readable";
+        return false;
+    }
+    const QList<QByteArray> lines = f.readAll().split('\n');
+    QStringList parameters;
+    for (int i = 0; i < ArchiveColumns().size(); ++i)
+        parameters << QStringLiteral("Cast(:P%1 As Varchar(100))").arg(i);
+    QSqlQuery insert = DmdTarvoData->newQuery();
+    insert.prepare("Insert Into APPLICATIONS (" + ArchiveColumns().join(", ") + ") Values (" +
+                   parameters.join(", ") + ")");
+    int inserted = 0;
+    for (const QByteArray &raw : lines) {
+        const QString line = DecodeWindows1252(raw.trimmed());
+        if (line.isEmpty())
+            continue;
+        const QStringList fields = line.split(u',');
+        for (int i = 0; i < fields.size(); ++i)
+            insert.bindValue(i, fields[i].isEmpty() ? QVariant(QMetaType(QMetaType::QString))
+                                                    : QVariant(fields[i]));
+        if (!insert.exec()) {
+            problem = insert.lastError().text();
+            return false;
+        }
+        ++inserted;
+    }
+    problem = "baseline retrieval incomplete";
+    return inserted == count && DmdTarvoData->hardCommit();
+}
+
+void BM_Store(benchmark::State &state)
+{
+    Measure(state, Reset, Store);
+}
+void BM_Baseline_Store(benchmark::State &state)
+{
+    Measure(state, Reset, PlainStore);
+}
+void BM_Retrieve(benchmark::State &state)
+{
+    Measure(state, Stored, Retrieve);
+}
 void BM_Baseline_Retrieve(benchmark::State &state)
 {
-    const int count = int(state.range(0));
-    for (auto _ : state) {
-        state.PauseTiming();
-        QString problem;
-        if (!Stored(count, problem)) {
-            state.SkipWithError(qPrintable(problem));
-            break;
-        }
-        state.ResumeTiming();
-        QFile f(ArchivePath());
-        if (!f.open(QIODevice::ReadOnly)) {
-            state.SkipWithError("archive not readable");
-            break;
-        }
-        const QList<QByteArray> lines = f.readAll().split('\n');
-        QStringList parameters;
-        for (int i = 0; i < ArchiveColumns().size(); ++i)
-            parameters << QStringLiteral("Cast(:P%1 As Varchar(100))").arg(i);
-        QSqlQuery insert = DmdTarvoData->newQuery();
-        insert.prepare("Insert Into APPLICATIONS (" + ArchiveColumns().join(", ") + ") Values (" +
-                       parameters.join(", ") + ")");
-        int inserted = 0;
-        for (const QByteArray &raw : lines) {
-            const QString line = DecodeWindows1252(raw.trimmed());
-            if (line.isEmpty())
-                continue;
-            const QStringList fields = line.split(u',');
-            for (int i = 0; i < fields.size(); ++i)
-                insert.bindValue(i, fields[i].isEmpty() ? QVariant(QMetaType(QMetaType::QString))
-                                                        : QVariant(fields[i]));
-            if (!insert.exec()) {
-                state.SkipWithError(qPrintable(insert.lastError().text()));
-                break;
-            }
-            ++inserted;
-        }
-        if (inserted != count || !DmdTarvoData->hardCommit()) {
-            state.SkipWithError("baseline retrieval incomplete");
-            break;
-        }
-    }
-    state.counters["applications"] = count;
+    Measure(state, Stored, PlainRetrieve);
 }
 
 BENCHMARK(BM_Baseline_Store)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
