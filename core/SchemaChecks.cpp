@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -187,6 +188,55 @@ bool ViewHasSireCountries()
     return q.exec("Select * From  APPREVIEW Where FSIRCOUN <> ''") && q.next();
 }
 
+bool IndexExists(const QString &index)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NAME");
+    q.bindValue(":NAME", index);
+    return q.exec() && q.next();
+}
+
+// The user's indexes on APPLICATIONS whose only column is FACCHIST (whatever their names).
+QStringList PendingFlagIndexes()
+{
+    QStringList names;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT TRIM(I.RDB$INDEX_NAME) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON "
+              "S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = :TBL AND "
+              "I.RDB$SEGMENT_COUNT = 1 AND S.RDB$FIELD_NAME = :FLD AND COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 "
+              "AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = "
+              "I.RDB$INDEX_NAME)");
+    q.bindValue(":TBL", "APPLICATIONS");
+    q.bindValue(":FLD", "FACCHIST");
+    if (q.exec())
+        while (q.next())
+            names << q.value(0).toString();
+    return names;
+}
+
+// The indexes of APPLICATIONS: the key index serves every statement on one application. An
+// index on FACCHIST alone is dropped: the optimizer combines it with the key index and walks
+// every pending row for each of those statements. Logged only when something changes.
+void CheckApplicationIndexes()
+{
+    const QString key = "APPLICATIONS_KEY";
+    if (!IndexExists(key)) {
+        TarvoLogWriteLines(
+            {"Index " + key + " DOES NOT exist in APPLICATIONS. Proceed to create it.", QString()});
+        ExecStep("CREATE INDEX " + key + " ON APPLICATIONS (FACCNMBR, FMNGMTID)",
+                 "Index " + key + " Could NOT BE created!",
+                 "Errors trying to CREATE Index " + key + " for Rating Applications.");
+    }
+    for (const QString &name : PendingFlagIndexes()) {
+        TarvoLogWriteLines({"Index " + name + " slows down APPLICATIONS. Proceed to drop it.", QString()});
+        // A name read from the catalogue, quoted as an identifier.
+        QString quoted = name;
+        quoted.replace('"', "\"\"");
+        ExecStep("DROP INDEX \"" + quoted + "\"", "Index " + name + " Could NOT BE dropped!",
+                 "Errors trying to DROP Index " + name + " for Rating Applications.");
+    }
+}
+
 // A failed load is shown once per session; the file stays for the next start.
 QSet<QString> &ReportedUpdateFailures()
 {
@@ -231,6 +281,7 @@ void RunSchemaChecks()
     ColumnCheck({"IMPORTS", "FDATEIMP", "DATI_DOM", 0, nullptr, "checking Import Dates"});   // 16
     if (ViewExists() && !ViewHasSireCountries())                                             // 17
         RebuildAppReview();
+    CheckApplicationIndexes();
     DmdTarvoData->hardCommit();
     TarvoLogWriteLn("Database integrity test finalized.");
 }
