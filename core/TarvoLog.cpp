@@ -28,6 +28,32 @@ void appendRaw(const QStringList &lines)
     f.write(out);
     f.flush();
 }
+
+// The lines of the running batch.
+struct Batch {
+    int depth = 0;
+    bool wanted = false;
+    QByteArray lines;
+};
+Batch &batch()
+{
+    static Batch b;
+    return b;
+}
+constexpr qsizetype BatchWriteSize = 1 << 20;
+
+// Writes the gathered lines to the file that exists now, if any.
+void writeBatch()
+{
+    Batch &b = batch();
+    if (b.lines.isEmpty())
+        return;
+    if (TarvoLogFileExists() && logFile().isOpen() && logFile().fileName() == VLogFile) {
+        logFile().write(b.lines);
+        logFile().flush();
+    }
+    b.lines.clear();
+}
 } // namespace
 
 QString LogTimestamp(const QDateTime &when)
@@ -57,6 +83,7 @@ void TarvoLogOpenAppend()
 
 void TarvoLogClose()
 {
+    writeBatch(); // what a running batch gathered goes first
     QFile &f = logFile();
     if (f.isOpen()) {
         f.flush();
@@ -69,8 +96,43 @@ void TarvoLogWriteLn(const QString &line)
     TarvoLogWriteLines({line});
 }
 
+bool TarvoLogWanted()
+{
+    if (batch().depth > 0)
+        return batch().wanted;
+    return TarvoLogFileExists() && logFile().isOpen();
+}
+
+TLogBatch::TLogBatch()
+{
+    Batch &b = batch();
+    if (b.depth++ == 0) {
+        b.wanted = TarvoLogFileExists() && logFile().isOpen() && logFile().fileName() == VLogFile;
+        b.lines.clear();
+    }
+}
+
+TLogBatch::~TLogBatch()
+{
+    Batch &b = batch();
+    if (--b.depth == 0)
+        writeBatch();
+}
+
 void TarvoLogWriteLines(const QStringList &lines)
 {
+    Batch &b = batch();
+    if (b.depth > 0) {
+        if (!b.wanted)
+            return;
+        for (const QString &l : lines) {
+            b.lines += l.toUtf8();
+            b.lines += "\r\n";
+        }
+        if (b.lines.size() >= BatchWriteSize)
+            writeBatch();
+        return;
+    }
     if (!TarvoLogFileExists())
         return;
     // The file may have been replaced from outside while open: write to the file that exists.

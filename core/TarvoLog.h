@@ -18,6 +18,21 @@ void TarvoLogClose();      // flushes and closes
 
 void TarvoLogWriteLn(const QString &line = QString());
 void TarvoLogWriteLines(const QStringList &lines);
+// False when a line written now would go nowhere (no log file, or it is closed): trace lines
+// that are costly to build are skipped then.
+bool TarvoLogWanted();
+
+// While one lives, the lines written are gathered and written in one buffered write when it
+// ends (or each time a megabyte has gathered), so that a batch of applications does not write
+// the file once per trace line. Batches nest; the outermost one writes.
+class TLogBatch {
+public:
+    TLogBatch();
+    ~TLogBatch();
+    TLogBatch(const TLogBatch &) = delete;
+    TLogBatch &operator=(const TLogBatch &) = delete;
+};
+
 // A caught error: the message, and the engine's text on the next line.
 void TarvoLogError(const QString &message, const QString &engineText);
 

@@ -6,9 +6,9 @@
 #include "TarvoMessages.h"
 #include "TarvoUtils.h"
 #include "accounts/Accounts.h"
+#include "rating/ApplicationRating.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationState.h"
-#include "rating/ApplicationRating.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -319,9 +319,12 @@ bool TRun::Build(QList<QSqlRecord> &Rows)
     const qsizetype total = Rows.size();
     SubBytes.reserve(total * 220);
     const TExportLookups lookups; // each sire and tag type read once in the run
+    const TLogBatch log;          // the trace lines of the run in one write
+    TAppRow row(Rows.first());    // the columns' positions, resolved once
     for (qsizetype i = 0; i < total; ++i) {
         ResetAppFields();
-        LoadFromFields(Rows[i]);
+        row.Use(Rows[i]);
+        LoadFromFields(row);
         TExportFault fault;
         const QString record = GetExportRecordString(&fault);
         if (fault.isFault())
