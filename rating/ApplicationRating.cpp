@@ -249,32 +249,6 @@ bool TagDataCompleteNow()
     return TagDataComplete(TAccNmbr, TSireReg, sources);
 }
 
-// ---------------------------------------------------------------------------------------
-// Reading a row
-// ---------------------------------------------------------------------------------------
-
-QString Text(const QSqlRecord &Row, const char *Column)
-{
-    return Row.value(QLatin1StringView(Column)).toString().trimmed();
-}
-
-bool Flag(const QSqlRecord &Row, const char *Column)
-{
-    return Text(Row, Column) == u"Y";
-}
-
-int Int(const QSqlRecord &Row, const char *Column, int Empty = 0)
-{
-    const QVariant v = Row.value(QLatin1StringView(Column));
-    return v.isNull() ? Empty : v.toInt();
-}
-
-QDate Date(const QSqlRecord &Row, const char *Column)
-{
-    const QVariant v = Row.value(QLatin1StringView(Column));
-    return v.isNull() ? QDate() : v.toDate();
-}
-
 QString Stamp()
 {
     return LogTimestamp();
