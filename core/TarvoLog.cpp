@@ -63,6 +63,19 @@ QString LogTimestamp(const QDateTime &when)
     return loc.toString(when.date(), QLocale::ShortFormat) + " " + when.time().toString("HH:mm:ss");
 }
 
+QString LogTimestampNow()
+{
+    // The local time is worked out (time zone, locale) once per second only.
+    static qint64 lastSecond = -1;
+    static QString lastText;
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != lastSecond) {
+        lastText = LogTimestamp(QDateTime::currentDateTime());
+        lastSecond = second;
+    }
+    return lastText;
+}
+
 bool TarvoLogFileExists()
 {
     return !VLogFile.isEmpty() && QFileInfo::exists(VLogFile);

@@ -10,6 +10,8 @@
 inline constexpr qint64 TarvoLogMaxSize = 1048576; // a longer log rolls over at start-up
 
 QString LogTimestamp(const QDateTime &when = QDateTime::currentDateTime());
+// LogTimestamp of the current time, cheap enough for the trace lines of a batch.
+QString LogTimestampNow();
 bool TarvoLogFileExists();
 bool TarvoLogIsOpen();
 

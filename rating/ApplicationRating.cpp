@@ -251,7 +251,7 @@ bool TagDataCompleteNow()
 
 QString Stamp()
 {
-    return LogTimestamp();
+    return LogTimestampNow();
 }
 
 QString YesNo(bool B)
@@ -442,6 +442,8 @@ QVariant TAppRow::Value(int Slot) const
         return m_query->value(pos);
     if (m_record)
         return m_record->value(pos);
+    if (m_values && pos < m_values->size())
+        return m_values->at(pos);
     return {};
 }
 

@@ -62,11 +62,20 @@ public:
     {
         m_query = &Query;
         m_record = nullptr;
+        m_values = nullptr;
     }
     void Use(const QSqlRecord &Record)
     {
         m_record = &Record;
         m_query = nullptr;
+        m_values = nullptr;
+    }
+    // Values read from the select in its column order (a row kept for later).
+    void Use(const QVariantList &Values)
+    {
+        m_values = &Values;
+        m_query = nullptr;
+        m_record = nullptr;
     }
 
     // The slot of a column by name (a column of APPLICATIONS, FLB1LIN1..FLB2LIN2 or FROWKEY);
@@ -87,6 +96,7 @@ private:
     std::vector<int> m_pos; // by slot: the column's position in the select, -1 when absent
     const QSqlQuery *m_query = nullptr;
     const QSqlRecord *m_record = nullptr;
+    const QVariantList *m_values = nullptr;
 };
 
 // Copies a row of APPLICATIONS (every column) into the stored values (V…).
