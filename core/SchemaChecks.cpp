@@ -180,12 +180,23 @@ bool ViewExists()
     return TableExists("APPREVIEW");
 }
 
-// The statement is freed on return: a prepared statement on the view would keep the engine
-// from dropping it.
+// How the review's view joins an application's sire.
+const char *const SireJoin =
+    "(A.FSIREREG = S.FREGNAAB Or A.FSIREREG = S.FREGNUMB And S.FREGNUMB <> '' And S.FREGNAAB <> '')";
+
+// Whether the view would give a row with a sire's country: it has the column, and an
+// application joins a user sire with a country under the view's own join condition. Asked of
+// the tables rather than of the view, whose DISTINCT would sort every application of the file
+// before the first row (a second at each start with 50,000 applications). The statements are
+// freed on return: a prepared statement on the view would keep the engine from dropping it.
 bool ViewHasSireCountries()
 {
+    if (ColumnPosition("APPREVIEW", "FSIRCOUN") == 0)
+        return false;
     QSqlQuery q = DmdTarvoData->newQuery();
-    return q.exec("Select * From  APPREVIEW Where FSIRCOUN <> ''") && q.next();
+    return q.exec(QString("Select First 1 1 From APPLICATIONS A Join USER_SIRES S On ") + SireJoin +
+                  " Where S.FSIRCOUN <> ''") &&
+           q.next();
 }
 
 bool IndexExists(const QString &index)
@@ -298,23 +309,22 @@ bool RebuildAppReview()
         ok = false;
     }
     DmdTarvoData->hardCommit();
-    const QString create =
-        "CREATE VIEW APPREVIEW AS SELECT DISTINCT "
-        "A.FAPPISOK, A.FMNGMTID, H.FACCCODE, H.FACCNAME, A.FDATBIRT, "
-        "A.FBARNAME, A.FCOUNCOD, A.FUSDACOD, A.FAMIDCOD, A.FCALFNAM, "
-        "A.FCALFSEX, A.FCALFCOL, A.FNUMCALV, A.FOPPTSEX, A.FREGTYPE, "
-        "A.FACTRUSH, A.FREQCERT, A.FPEDREQT, A.FSIREREG, S.FSIRCOUN, "
-        "A.FACDAMID, A.FDAMCTRY, A.FDAMBARN, A.FBREETYP, A.FSERDATE, "
-        "A.FPREVDAT, A.FPREVSIR, A.FAETTYPE, A.FETFROZN, A.FRECDATE, "
-        "A.FTRANDAT, A.FRECCTRY, A.FRECIPID, A.FIDOPTIO, T.FDESCRIP, "
-        "A.FLEFTEAR, A.FRIGHEAR, A.FATTTYPE, A.FLEFTTAT, A.FRIGHTAT, "
-        "A.FLEFTFRZ, A.FRIGHFRZ, A.FACCHIST, A.FDATSUBM, A.FRFIDAIN, "
-        "A.FCALFEXT, A.FACCNMBR, A.FASPRDAT "
-        "From APPLICATIONS A "
-        "LEFT JOIN USER_SIRES S On (A.FSIREREG = S.FREGNAAB Or A.FSIREREG = S.FREGNUMB And S.FREGNUMB <> '' "
-        "And S.FREGNAAB <> '') "
-        "LEFT JOIN HERD_ACCOUNT H On H.FACCNMBR = A.FACCNMBR "
-        "LEFT JOIN TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR";
+    const QString create = QString("CREATE VIEW APPREVIEW AS SELECT DISTINCT "
+                                   "A.FAPPISOK, A.FMNGMTID, H.FACCCODE, H.FACCNAME, A.FDATBIRT, "
+                                   "A.FBARNAME, A.FCOUNCOD, A.FUSDACOD, A.FAMIDCOD, A.FCALFNAM, "
+                                   "A.FCALFSEX, A.FCALFCOL, A.FNUMCALV, A.FOPPTSEX, A.FREGTYPE, "
+                                   "A.FACTRUSH, A.FREQCERT, A.FPEDREQT, A.FSIREREG, S.FSIRCOUN, "
+                                   "A.FACDAMID, A.FDAMCTRY, A.FDAMBARN, A.FBREETYP, A.FSERDATE, "
+                                   "A.FPREVDAT, A.FPREVSIR, A.FAETTYPE, A.FETFROZN, A.FRECDATE, "
+                                   "A.FTRANDAT, A.FRECCTRY, A.FRECIPID, A.FIDOPTIO, T.FDESCRIP, "
+                                   "A.FLEFTEAR, A.FRIGHEAR, A.FATTTYPE, A.FLEFTTAT, A.FRIGHTAT, "
+                                   "A.FLEFTFRZ, A.FRIGHFRZ, A.FACCHIST, A.FDATSUBM, A.FRFIDAIN, "
+                                   "A.FCALFEXT, A.FACCNMBR, A.FASPRDAT "
+                                   "From APPLICATIONS A "
+                                   "LEFT JOIN USER_SIRES S On %1 "
+                                   "LEFT JOIN HERD_ACCOUNT H On H.FACCNMBR = A.FACCNMBR "
+                                   "LEFT JOIN TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR")
+                               .arg(SireJoin);
     if (!DmdTarvoData->execSql(create, {}, &error)) {
         DmdTarvoData->rollback();
         ReportDbError(nullptr, "Errors trying to CREATE a NEW APPLICATIONS VIEW...", error);
