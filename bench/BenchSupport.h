@@ -14,6 +14,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -79,6 +80,26 @@ inline bool BenchExec(const QString &Sql, const QVariantMap &Values, QString &Pr
         return true;
     Problem = Sql + ": " + error.text();
     return false;
+}
+
+// Runs the prepared Insert once for each row From..To-1, after Bind has bound that row's values,
+// then commits.
+inline bool BenchInsertRows(QSqlQuery &Insert, int From, int To, const std::function<void(int Row)> &Bind,
+                            QString &Problem)
+{
+    for (int row = From; row < To; ++row) {
+        Bind(row);
+        if (!Insert.exec()) {
+            Problem = "cannot insert row " + QString::number(row) + ": " + Insert.lastError().text();
+            return false;
+        }
+    }
+    Insert.finish();
+    if (!DmdTarvoData->hardCommit()) {
+        Problem = "cannot commit the rows";
+        return false;
+    }
+    return true;
 }
 
 // The usual table; each run's adjusted real time (seconds) is kept by name for the ratios a

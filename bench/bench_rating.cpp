@@ -124,30 +124,26 @@ bool GrowTo(int Rows, QString &problem)
         "1, 0, :S, :SIRE, :DAM, 'USA', :DBARN, :NAT, 'Y', 4, 'Y', 'BELLA', 'N', 9)");
     std::mt19937 rng(20261212 + Pending);
     const QDate today = QDate::currentDate();
-    for (int i = Pending; i < Rows; ++i) {
-        const bool first = i < FirstCount;
-        const QDate birth = today.addDays(-int(rng() % 300));
-        app.bindValue(":A", first ? FirstHerd : SecondHerd);
-        app.bindValue(":M", 1 + (first ? i : i - FirstCount));
-        app.bindValue(":B", birth);
-        app.bindValue(":BARN", i % 10 ? QStringLiteral("BARN%1").arg(i % 500) : QString());
-        app.bindValue(":SEX", i % 2 ? "F" : "M");
-        app.bindValue(":S", birth.addDays(-(230 + int(rng() % 90))));
-        app.bindValue(":SIRE", i % 50 ? Sires[int(rng() % Sires.size())] : QStringLiteral("UNK"));
-        app.bindValue(":DAM", i % 4 == 0 ? QStringLiteral("CM%1").arg(90001 + int(rng() % 2000))
-                                         : QStringLiteral("UNK"));
-        app.bindValue(":DBARN", QStringLiteral("DAM%1").arg(i % 300));
-        app.bindValue(":NAT", i % 3 ? QStringLiteral("123456788") : QString());
-        if (!app.exec()) {
-            problem = "cannot insert an application: " + app.lastError().text();
-            return false;
-        }
-    }
-    app.finish();
-    if (!DmdTarvoData->hardCommit()) {
-        problem = "cannot commit the applications";
+    const bool inserted = BenchInsertRows(
+        app, Pending, Rows,
+        [&app, &rng, &today](int i) {
+            const bool first = i < FirstCount;
+            const QDate birth = today.addDays(-int(rng() % 300));
+            app.bindValue(":A", first ? FirstHerd : SecondHerd);
+            app.bindValue(":M", 1 + (first ? i : i - FirstCount));
+            app.bindValue(":B", birth);
+            app.bindValue(":BARN", i % 10 ? QStringLiteral("BARN%1").arg(i % 500) : QString());
+            app.bindValue(":SEX", i % 2 ? "F" : "M");
+            app.bindValue(":S", birth.addDays(-(230 + int(rng() % 90))));
+            app.bindValue(":SIRE", i % 50 ? Sires[int(rng() % Sires.size())] : QStringLiteral("UNK"));
+            app.bindValue(":DAM", i % 4 == 0 ? QStringLiteral("CM%1").arg(90001 + int(rng() % 2000))
+                                             : QStringLiteral("UNK"));
+            app.bindValue(":DBARN", QStringLiteral("DAM%1").arg(i % 300));
+            app.bindValue(":NAT", i % 3 ? QStringLiteral("123456788") : QString());
+        },
+        problem);
+    if (!inserted)
         return false;
-    }
     Pending = std::max(Pending, Rows);
     return true;
 }

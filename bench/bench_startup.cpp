@@ -70,24 +70,20 @@ bool GrowTo(int Rows, QString &problem)
         "FREGTYPE, FNUMCALV, FBREETYP, FSIREREG, FACDAMID, FDAMCTRY, FACCSETS, FIDOPTIO, FNAMSETS, "
         "FCALFNAM, FACCHIST, FAPPISOK, FATTTYPE) Values (?, ?, ?, ?, 'F', 'USA', 'Y', 1, 1, 0, ?, 'UNK', "
         "'USA', 'Y', 4, 'Y', ?, 'N', 1, 'N')");
-    for (int i = Pending; i < Rows; ++i) {
-        app.bindValue(0, Herd);
-        app.bindValue(1, i + 1);
-        app.bindValue(2, QDate(2026, 1, 1).addDays(i % 300));
-        app.bindValue(3, QStringLiteral("BARN%1").arg(i % 500));
-        app.bindValue(4, i % 10 ? QStringLiteral("007HO%1").arg(1000 + i % 200, 5, 10, QChar(u'0'))
-                                : QStringLiteral("UNK"));
-        app.bindValue(5, QStringLiteral("BENCH CALF %1").arg(i + 1));
-        if (!app.exec()) {
-            problem = "cannot insert an application: " + app.lastError().text();
-            return false;
-        }
-    }
-    app.finish();
-    if (!DmdTarvoData->hardCommit()) {
-        problem = "cannot commit the applications";
+    const bool inserted = BenchInsertRows(
+        app, Pending, Rows,
+        [&app](int i) {
+            app.bindValue(0, Herd);
+            app.bindValue(1, i + 1);
+            app.bindValue(2, QDate(2026, 1, 1).addDays(i % 300));
+            app.bindValue(3, QStringLiteral("BARN%1").arg(i % 500));
+            app.bindValue(4, i % 10 ? QStringLiteral("007HO%1").arg(1000 + i % 200, 5, 10, QChar(u'0'))
+                                    : QStringLiteral("UNK"));
+            app.bindValue(5, QStringLiteral("BENCH CALF %1").arg(i + 1));
+        },
+        problem);
+    if (!inserted)
         return false;
-    }
     Pending = Rows;
     RunSchemaChecks();
     return true;

@@ -175,19 +175,26 @@ bool MakePendingAgain(QString &problem)
     return done;
 }
 
+// Untimed, within a run: MakePendingAgain, or the run's error.
+bool PendingAgain(benchmark::State &state)
+{
+    state.PauseTiming();
+    QString problem;
+    const bool done = MakePendingAgain(problem);
+    if (!done)
+        state.SkipWithError(qPrintable(problem));
+    state.ResumeTiming();
+    return done;
+}
+
 void Baseline(benchmark::State &state)
 {
     const int rows = int(state.range(0));
     const QString account = PadAccNmbr(AccountOf(rows));
     const QDateTime when(QDate(2026, 1, 2), QTime(10, 0));
     for (auto _ : state) {
-        state.PauseTiming();
-        QString problem;
-        if (!MakePendingAgain(problem)) {
-            state.SkipWithError(qPrintable(problem));
+        if (!PendingAgain(state))
             break;
-        }
-        state.ResumeTiming();
         QSqlQuery q = DmdTarvoData->newQuery();
         q.setForwardOnly(true);
         q.prepare(QStringLiteral("Select * From APPLICATIONS Where ") + SubmitSelection(false, false) +
@@ -257,13 +264,8 @@ void Submission(benchmark::State &state)
     options.Message = "Ten thousand calves";
     TSubmissionOutcome r;
     for (auto _ : state) {
-        state.PauseTiming();
-        QString problem;
-        if (!MakePendingAgain(problem)) {
-            state.SkipWithError(qPrintable(problem));
+        if (!PendingAgain(state))
             break;
-        }
-        state.ResumeTiming();
         r = RunSubmission(options);
         if (!r.Done || r.Submitted != rows) {
             state.SkipWithError(qPrintable("the run failed: " + r.EnglishFailure));
