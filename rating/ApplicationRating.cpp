@@ -5,6 +5,7 @@
 #include "core/TarvoDataModule.h"
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
+#include "core/TarvoUtils.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
@@ -383,7 +384,7 @@ void SetColumnValue(const TAppColumn &Column, const QVariant &Value)
         *static_cast<int *>(Column.Var) = Value.isNull() ? Column.Empty : Value.toInt();
         break;
     case TAppColumnKind::Flag:
-        *static_cast<bool *>(Column.Var) = Value.toString().trimmed() == u"Y";
+        *static_cast<bool *>(Column.Var) = ReadFlag(Value);
         break;
     case TAppColumnKind::Date:
         *static_cast<QDate *>(Column.Var) = Value.isNull() ? QDate() : Value.toDate();
@@ -454,7 +455,7 @@ QString TAppRow::Text(int Slot) const
 
 bool TAppRow::Flag(int Slot) const
 {
-    return Text(Slot) == u"Y";
+    return ReadFlag(Value(Slot));
 }
 
 int TAppRow::Int(int Slot, int Empty) const
