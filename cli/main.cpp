@@ -311,9 +311,10 @@ bool RateAccount(const QStringList &args, QString &account)
 
 int RunRate(const QString &account)
 {
-    const TRatingRun run = RatePendingApplications(account, [](const QSqlRecord &row, const TRating &rating) {
-        QStringList line{row.value("FACCNMBR").toString().trimmed(), row.value("FMNGMTID").toString(),
-                         CalfAppStatusWord(rating.Status)};
+    static const int accountSlot = TAppRow::Slot("FACCNMBR");
+    static const int mngmtSlot = TAppRow::Slot("FMNGMTID");
+    const TRatingRun run = RatePendingApplications(account, [](const TAppRow &row, const TRating &rating) {
+        QStringList line{row.Text(accountSlot), row.Text(mngmtSlot), CalfAppStatusWord(rating.Status)};
         FieldCase fieldCase;
         fieldCase.RegType = TRegType;
         fieldCase.ETFrozen = TETFrozn;
@@ -336,6 +337,9 @@ int RunRate(const QString &account)
             run.Counts[size_t(status)] > 0)
             totals << QStringLiteral("%1 %2").arg(CalfAppStatusWord(status)).arg(run.Counts[size_t(status)]);
     Out() << totals.join(u'\t') << '\n';
+    for (const auto &[shared, mngmt] : run.SharedKeys)
+        Err() << "tarvoid-cli: warning: pending applications share account " << shared
+              << " and management ID " << mngmt << "; each was rated on its own\n";
     for (const QString &error : run.Errors)
         Err() << "tarvoid-cli: " << error << '\n';
     return run.SelectFailed || run.Failed > 0 ? Failed : Answered;
