@@ -3,6 +3,10 @@
 #include "applications/ManualApplicationsForm.h"
 #include "rating/Propagation.h"
 #include "submission/SubmitApplicationsForm.h"
+#include "tools/AddCountriesForm.h"
+#include "tools/ArchiveSubmittedForm.h"
+#include "tools/BackupRestore.h"
+#include "tools/BackupRestoreForm.h"
 #include "ui_TarvoMainForm.h"
 
 #include "AboutForm.h"
@@ -144,6 +148,7 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         QApplication::restoreOverrideCursor();
     });
     AccountsChangedHook = [this] { AccountsChanged(); };
+    InstallTools();
     // The rules name calves after the sire without depending on the sire screens' library.
     SireNameForCalfName = [](const QString &code) { return GetSireInfo(code, false, true); };
     SireForTagData = [](const QString &code) {
@@ -233,6 +238,8 @@ TFrmTarvoMain::~TFrmTarvoMain()
     if (FrmTarvoMain == this)
         FrmTarvoMain = nullptr;
     AccountsChangedHook = nullptr; // the profile screen may outlive this window in tests
+    ::CloseScreensForRestore = nullptr;
+    DatabaseRestored = nullptr;
 }
 
 void TFrmTarvoMain::FormCreate()
@@ -789,4 +796,49 @@ void TFrmTarvoMain::PaintConnector(QWidget *shape)
     p.setPen(QPen(HotColor, 2));
     const QPoint line[] = {{0, groupY}, {middle, groupY}, {middle, itemY}, {shape->width(), itemY}};
     p.drawPolyline(line, 4);
+}
+
+// ---------------------------------------------------------------------------------------
+// Tools
+// ---------------------------------------------------------------------------------------
+
+void TFrmTarvoMain::InstallTools()
+{
+    // Backup and Restore are one screen in two modes. Restore stays reachable when the
+    // database could not be opened at start.
+    const auto openBackupRestore = [this](TFrmBackupRestore::Mode mode) {
+        const bool fresh = !FrmBackupRestore;
+        OpenScreen(FrmBackupRestore);
+        if (fresh || !FrmBackupRestore->Running())
+            FrmBackupRestore->SetMode(mode);
+    };
+    WireScreen(ui->Backup, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Backup); });
+    WireScreen(ui->Restore, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Restore); });
+    WireScreen(ui->AddUnlistedCountries, [this] { OpenScreen(FrmAddCountries); });
+    WireScreen(ui->ArchiveSubmittedApplications, [this] { OpenScreen(FrmArchiving); });
+    ::CloseScreensForRestore = [this] { return CloseScreensForRestore(); };
+    DatabaseRestored = [this] {
+        StampBuild();
+        AccountsChanged();
+    };
+}
+
+bool TFrmTarvoMain::CloseScreensForRestore()
+{
+    // Every other working screen closes through its own close handling (unsaved work is
+    // offered for saving); the restore is refused when one stays open.
+    QList<QPointer<QWidget>> windows;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w != this && w != FrmBackupRestore && w->isVisible() && w->windowType() != Qt::Popup &&
+            w->windowType() != Qt::ToolTip && !w->inherits("QMessageBox") && !w->inherits("QDialog"))
+            windows << w;
+    for (const QPointer<QWidget> &w : windows)
+        if (w && w->isVisible() && !w->close())
+            return false;
+    for (const QPointer<QWidget> &w : windows)
+        if (w && w->isVisible())
+            return false;
+    // The closed screens go now, with the statements they hold on the connection.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    return true;
 }

@@ -12,7 +12,9 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cstdio>
@@ -31,11 +33,16 @@ inline QString DeliveredDatabase()
 
 // A temporary program folder (Data/, CorvantaFiles/, Archive/) holding a copy of the delivered
 // database, made the program folder (TARVOID_HOME) and connected.
+//
+// BufferedWrites: the copy's forced writes are turned off, so that its pages reach the disk
+// through the system's cache. The figures are then the work of the program and of the engine,
+// not the waits for synchronous writes, which the machine's other work makes vary several-fold
+// from one run to the next; the program and its baseline write alike.
 struct TBenchFolder {
     QTemporaryDir dir;
     std::unique_ptr<TDmdTarvoData> data;
 
-    bool Open(QString &Problem)
+    bool Open(QString &Problem, bool BufferedWrites = false)
     {
         const QString target = dir.path() + "/Data/TARVODB.GDB";
         for (const char *sub : {"Data", "CorvantaFiles", "Archive"})
@@ -45,6 +52,15 @@ struct TBenchFolder {
             return false;
         }
         QFile::setPermissions(target, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+        if (BufferedWrites) {
+            QProcess gfix;
+            gfix.start("gfix", {"-user", "SYSDBA", "-write", "async", target});
+            if (!gfix.waitForFinished(60000) || gfix.exitCode() != 0) {
+                Problem =
+                    "cannot turn forced writes off: " + QString::fromLocal8Bit(gfix.readAllStandardError());
+                return false;
+            }
+        }
         qputenv("TARVOID_HOME", dir.path().toUtf8());
         InitProgramPaths();
         data = std::make_unique<TDmdTarvoData>();
@@ -64,6 +80,26 @@ inline bool BenchExec(const QString &Sql, const QVariantMap &Values, QString &Pr
         return true;
     Problem = Sql + ": " + error.text();
     return false;
+}
+
+// Runs the prepared Insert once for each row From..To-1, after Bind has bound that row's values,
+// then commits.
+inline bool BenchInsertRows(QSqlQuery &Insert, int From, int To, const std::function<void(int Row)> &Bind,
+                            QString &Problem)
+{
+    for (int row = From; row < To; ++row) {
+        Bind(row);
+        if (!Insert.exec()) {
+            Problem = "cannot insert row " + QString::number(row) + ": " + Insert.lastError().text();
+            return false;
+        }
+    }
+    Insert.finish();
+    if (!DmdTarvoData->hardCommit()) {
+        Problem = "cannot commit the rows";
+        return false;
+    }
+    return true;
 }
 
 // The usual table; each run's adjusted real time (seconds) is kept by name for the ratios a

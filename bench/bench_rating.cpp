@@ -2,17 +2,22 @@
 // refresh and the propagation of settings do. The set-up copies the delivered database into a
 // temporary program folder and adds two herd accounts (automatic names with the sire's short
 // name, one custom tag type whose labels print the barn name and the sire's short name), 200
-// user sires, 2,000 pending dams, and 50,000 pending applications: 10,000 of the first
-// account, 40,000 of the second. Measured:
+// user sires and 2,000 pending dams. Before the runs of each size, untimed, the table is grown to
+// that many pending applications (10,000 of the first account; at 50,000 another 40,000 of the
+// second), so that the time per application shows how the cost grows with the table.
+// Measured at 10,000 and 50,000 applications, each once:
 //
-// - Baseline/N: selecting the same N rows (every column and the tag type's label columns) and
-//   updating FAPPISOK of each with a prepared statement, no rules;
-// - Rate/N: RatePendingApplications over the same rows (N = 10,000: the first account;
-//   50,000: every account);
-// - Propagate/50000: UpdateAppsFromHerdOrSires, the re-naming, re-tagging and re-rating of every
+// - Engine/N: the engine's own cost of the same work, the baseline: the same rows selected (every
+//   column and the tag type's label columns) and one keyed update per row storing a status, with
+//   a plan on the key index alone, in one transaction;
+// - EngineNames/N: the same with the update the propagation makes (name, random names, tag type
+//   and status);
+// - Rate/N: RatePendingApplications over every pending application, as `tarvoid-cli rate`;
+// - Propagate/N: UpdateAppsFromHerdOrSires, the re-naming, re-tagging and re-rating of every
 //   pending application after a sire or a profile's naming changed.
 //
-// The ratio of each rating to its baseline is printed at the end.
+// At the end each is printed with its time per application and its ratio to its baseline, and
+// the growth of the time per application from 10,000 to 50,000.
 
 #include "BenchSupport.h"
 #include "accounts/Accounts.h"
@@ -34,6 +39,7 @@ constexpr int FirstCount = 10000;
 constexpr int SecondCount = 40000;
 
 TBenchFolder *Env = nullptr;
+QStringList Sires; // the codes of the user sires
 
 bool AddAccount(int Sequence, QString &problem)
 {
@@ -56,7 +62,7 @@ bool AddAccount(int Sequence, QString &problem)
 bool Prepare(QString &problem)
 {
     Env = new TBenchFolder;
-    if (!Env->Open(problem))
+    if (!Env->Open(problem, true))
         return false;
     VLogFile.clear(); // the figures are those of the rules, not of the trace lines
     DialogSeam::setEnabled(true);
@@ -74,7 +80,6 @@ bool Prepare(QString &problem)
     sire.prepare(
         "Insert Into USER_SIRES (FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, FSHONAME, "
         "FTRANSFR) Values (7, 'HO', :CODE, :NAAB, :REG, 'USA', :SHORT, 'N')");
-    QStringList sires;
     for (int i = 0; i < 200; ++i) {
         const int bull = 1000 + i * 37;
         const QString naab = QStringLiteral("007HO%1").arg(bull, 5, 10, QChar(u'0'));
@@ -86,7 +91,7 @@ bool Prepare(QString &problem)
             problem = "cannot insert a sire: " + sire.lastError().text();
             return false;
         }
-        sires << QStringLiteral("7HO%1").arg(bull);
+        Sires << QStringLiteral("7HO%1").arg(bull);
     }
     QSqlQuery dam = DmdTarvoData->newQuery();
     dam.prepare("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:M, :A, 'N')");
@@ -99,34 +104,6 @@ bool Prepare(QString &problem)
         }
     }
 
-    QSqlQuery app = DmdTarvoData->newQuery();
-    app.prepare(
-        "Insert Into APPLICATIONS (FACCNMBR, FMNGMTID, FDATBIRT, FBARNAME, FCALFSEX, FCOUNCOD, FREGSETS, "
-        "FREGTYPE, FNUMCALV, FBREETYP, FSERDATE, FSIREREG, FACDAMID, FDAMCTRY, FDAMBARN, FAMIDCOD, FACCSETS, "
-        "FIDOPTIO, FNAMSETS, FRANNAM3, FACCHIST, FAPPISOK) Values (:A, :M, :B, :BARN, :SEX, 'USA', 'Y', 1, "
-        "1, "
-        "0, :S, :SIRE, :DAM, 'USA', :DBARN, :NAT, 'Y', 4, 'Y', 'BELLA', 'N', 9)");
-    std::mt19937 rng(20261212);
-    const QDate today = QDate::currentDate();
-    for (int i = 0; i < FirstCount + SecondCount; ++i) {
-        const bool first = i < FirstCount;
-        const QDate birth = today.addDays(-int(rng() % 300));
-        app.bindValue(":A", first ? FirstHerd : SecondHerd);
-        app.bindValue(":M", 1 + (first ? i : i - FirstCount));
-        app.bindValue(":B", birth);
-        app.bindValue(":BARN", i % 10 ? QStringLiteral("BARN%1").arg(i % 500) : QString());
-        app.bindValue(":SEX", i % 2 ? "F" : "M");
-        app.bindValue(":S", birth.addDays(-(230 + int(rng() % 90))));
-        app.bindValue(":SIRE", i % 50 ? sires[int(rng() % sires.size())] : QStringLiteral("UNK"));
-        app.bindValue(":DAM", i % 4 == 0 ? QStringLiteral("CM%1").arg(90001 + int(rng() % 2000))
-                                         : QStringLiteral("UNK"));
-        app.bindValue(":DBARN", QStringLiteral("DAM%1").arg(i % 300));
-        app.bindValue(":NAT", i % 3 ? QStringLiteral("123456788") : QString());
-        if (!app.exec()) {
-            problem = "cannot insert an application: " + app.lastError().text();
-            return false;
-        }
-    }
     if (!DmdTarvoData->hardCommit()) {
         problem = "cannot commit the set-up";
         return false;
@@ -134,41 +111,111 @@ bool Prepare(QString &problem)
     return true;
 }
 
-QString AccountOf(int Rows)
+int Pending = 0; // applications inserted so far
+
+// Inserts pending applications until the table holds Rows of them (untimed set-up).
+bool GrowTo(int Rows, QString &problem)
 {
-    return Rows == FirstCount ? FirstHerd.trimmed() : QString();
+    QSqlQuery app = DmdTarvoData->newQuery();
+    app.prepare(
+        "Insert Into APPLICATIONS (FACCNMBR, FMNGMTID, FDATBIRT, FBARNAME, FCALFSEX, FCOUNCOD, FREGSETS, "
+        "FREGTYPE, FNUMCALV, FBREETYP, FSERDATE, FSIREREG, FACDAMID, FDAMCTRY, FDAMBARN, FAMIDCOD, FACCSETS, "
+        "FIDOPTIO, FNAMSETS, FRANNAM3, FACCHIST, FAPPISOK) Values (:A, :M, :B, :BARN, :SEX, 'USA', 'Y', 1, "
+        "1, 0, :S, :SIRE, :DAM, 'USA', :DBARN, :NAT, 'Y', 4, 'Y', 'BELLA', 'N', 9)");
+    std::mt19937 rng(20261212 + Pending);
+    const QDate today = QDate::currentDate();
+    const bool inserted = BenchInsertRows(
+        app, Pending, Rows,
+        [&app, &rng, &today](int i) {
+            const bool first = i < FirstCount;
+            const QDate birth = today.addDays(-int(rng() % 300));
+            app.bindValue(":A", first ? FirstHerd : SecondHerd);
+            app.bindValue(":M", 1 + (first ? i : i - FirstCount));
+            app.bindValue(":B", birth);
+            app.bindValue(":BARN", i % 10 ? QStringLiteral("BARN%1").arg(i % 500) : QString());
+            app.bindValue(":SEX", i % 2 ? "F" : "M");
+            app.bindValue(":S", birth.addDays(-(230 + int(rng() % 90))));
+            app.bindValue(":SIRE", i % 50 ? Sires[int(rng() % Sires.size())] : QStringLiteral("UNK"));
+            app.bindValue(":DAM", i % 4 == 0 ? QStringLiteral("CM%1").arg(90001 + int(rng() % 2000))
+                                             : QStringLiteral("UNK"));
+            app.bindValue(":DBARN", QStringLiteral("DAM%1").arg(i % 300));
+            app.bindValue(":NAT", i % 3 ? QStringLiteral("123456788") : QString());
+        },
+        problem);
+    if (!inserted)
+        return false;
+    Pending = std::max(Pending, Rows);
+    return true;
 }
 
-// Selecting the same rows and storing a status for each, without rules.
-void Baseline(benchmark::State &state)
+// Grows the table, then reads every row once (untimed): the old versions the previous run left
+// are collected now rather than by the next run's reads, and every run starts from the same
+// warm cache.
+bool Grown(benchmark::State &state)
 {
+    QString problem;
+    if (!GrowTo(int(state.range(0)), problem)) {
+        state.SkipWithError(qPrintable(problem));
+        return false;
+    }
+    QSqlQuery all = DmdTarvoData->newQuery();
+    all.setForwardOnly(true);
+    if (!all.exec("Select * From APPLICATIONS")) {
+        state.SkipWithError(qPrintable(all.lastError().text()));
+        return false;
+    }
+    while (all.next()) {
+    }
+    all.finish();
+    DmdTarvoData->hardCommit();
+    return true;
+}
+
+// The engine's own cost: the same rows selected, and each stored by one keyed update whose plan
+// is on the key index alone, in one transaction. Names: the propagation's columns as well.
+void EngineUpdates(benchmark::State &state, bool Names)
+{
+    if (!Grown(state))
+        return;
     const int rows = int(state.range(0));
-    const QString account = AccountOf(rows);
     for (auto _ : state) {
         QSqlQuery select = DmdTarvoData->newQuery();
         select.setForwardOnly(true);
-        QString where = "A.FACCHIST = 'N'";
-        if (!account.isEmpty())
-            where += " And A.FACCNMBR = :FACCNMBR";
-        select.prepare(RatingSelect(where) + " Order By A.FACCNMBR, A.FMNGMTID");
-        if (!account.isEmpty())
-            select.bindValue(":FACCNMBR", PadAccNmbr(account));
+        select.prepare(
+            "Select A.*, T.FLB1LIN1, T.FLB1LIN2, T.FLB2LIN1, T.FLB2LIN2 From APPLICATIONS A Left Join "
+            "TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR Where A.FACCHIST = 'N' Order By A.FACCNMBR, "
+            "A.FMNGMTID");
         QSqlQuery update = DmdTarvoData->newQuery();
         update.prepare(
-            "Update APPLICATIONS Set FAPPISOK = :FAPPISOK Where FACCNMBR = :FACCNMBR And FMNGMTID = "
-            ":FMNGMTID And FACCHIST = 'N'");
+            Names ? QStringLiteral(
+                        "Update APPLICATIONS Set FCALFNAM = ?, FRANNAM1 = ?, FRANNAM2 = ?, FRANNAM3 = ?, "
+                        "FTYPNMBR = ?, FAPPISOK = ? Where FACCNMBR = ? And FMNGMTID = ? And FACCHIST = "
+                        "'N' Plan (APPLICATIONS Index (APPLICATIONS_KEY))")
+                  : QStringLiteral(
+                        "Update APPLICATIONS Set FAPPISOK = ? Where FACCNMBR = ? And FMNGMTID = ? And "
+                        "FACCHIST = 'N' Plan (APPLICATIONS Index (APPLICATIONS_KEY))"));
         if (!select.exec()) {
-            state.SkipWithError("select failed");
+            state.SkipWithError(qPrintable("select failed: " + select.lastError().text()));
             return;
         }
+        const QSqlRecord layout = select.record();
+        const int account = layout.indexOf("FACCNMBR"), mngmt = layout.indexOf("FMNGMTID");
+        const int name = layout.indexOf("FCALFNAM"), random3 = layout.indexOf("FRANNAM3");
         int n = 0;
         while (select.next()) {
-            const QSqlRecord row = select.record();
-            update.bindValue(":FAPPISOK", n % 4);
-            update.bindValue(":FACCNMBR", row.value("FACCNMBR"));
-            update.bindValue(":FMNGMTID", row.value("FMNGMTID"));
+            int p = 0;
+            if (Names) {
+                update.bindValue(p++, select.value(name));
+                update.bindValue(p++, QString());
+                update.bindValue(p++, QString());
+                update.bindValue(p++, select.value(random3));
+                update.bindValue(p++, QStringLiteral("TT0001"));
+            }
+            update.bindValue(p++, n % 4);
+            update.bindValue(p++, select.value(account));
+            update.bindValue(p++, select.value(mngmt));
             if (!update.exec()) {
-                state.SkipWithError("update failed");
+                state.SkipWithError(qPrintable("update failed: " + update.lastError().text()));
                 return;
             }
             ++n;
@@ -181,60 +228,95 @@ void Baseline(benchmark::State &state)
     }
     state.SetItemsProcessed(state.iterations() * rows);
 }
-BENCHMARK(Baseline)
-    ->Arg(FirstCount)
-    ->Arg(FirstCount + SecondCount)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(2);
+
+void Engine(benchmark::State &state)
+{
+    EngineUpdates(state, false);
+}
+
+void EngineNames(benchmark::State &state)
+{
+    EngineUpdates(state, true);
+}
+
+void Check(benchmark::State &state, const TRatingRun &run)
+{
+    const int rows = int(state.range(0));
+    if (run.Rated != rows || run.Failed || run.SelectFailed || !run.Errors.isEmpty())
+        state.SkipWithError("the pass failed");
+    state.counters["ok"] = run.Counts[0];
+    state.counters["incomplete"] = run.Counts[1];
+    state.counters["no_tag"] = run.Counts[3];
+    state.SetItemsProcessed(state.iterations() * rows);
+}
 
 void Rate(benchmark::State &state)
 {
-    const int rows = int(state.range(0));
-    const QString account = AccountOf(rows);
-    for (auto _ : state) {
-        const TRatingRun run = RatePendingApplications(account);
-        if (run.Rated != rows || run.Failed || run.SelectFailed || !run.Errors.isEmpty()) {
-            state.SkipWithError("rating failed");
-            return;
-        }
-        state.counters["ok"] = run.Counts[0];
-        state.counters["incomplete"] = run.Counts[1];
-        state.counters["no_tag"] = run.Counts[3];
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
+    if (!Grown(state))
+        return;
+    TRatingRun run;
+    for (auto _ : state)
+        run = RatePendingApplications(QString());
+    Check(state, run);
 }
-BENCHMARK(Rate)->Arg(FirstCount)->Arg(FirstCount + SecondCount)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 void Propagate(benchmark::State &state)
 {
-    const int rows = int(state.range(0));
-    for (auto _ : state) {
-        const TRatingRun run = UpdateAppsFromHerdOrSires(QString());
-        if (run.Rated != rows || run.Failed || run.SelectFailed || !run.Errors.isEmpty()) {
-            state.SkipWithError("propagation failed");
-            return;
-        }
-    }
-    state.SetItemsProcessed(state.iterations() * rows);
+    if (!Grown(state))
+        return;
+    TRatingRun run;
+    for (auto _ : state)
+        run = UpdateAppsFromHerdOrSires(QString());
+    Check(state, run);
 }
-BENCHMARK(Propagate)->Arg(FirstCount + SecondCount)->Unit(benchmark::kMillisecond)->Iterations(2);
 
-// Prints the usual table, then each rating as a ratio to its baseline.
+constexpr int Sizes[] = {FirstCount, FirstCount + SecondCount};
+
+std::string RunName(const char *Name, int Rows)
+{
+    return std::string(Name) + "/" + std::to_string(Rows) + "/iterations:1";
+}
+
+// Each size in turn (the table only grows), each benchmark once.
+void Register()
+{
+    const std::pair<const char *, void (*)(benchmark::State &)> benchmarks[] = {
+        {"Engine", Engine}, {"Rate", Rate}, {"EngineNames", EngineNames}, {"Propagate", Propagate}};
+    for (int rows : Sizes)
+        for (const auto &[name, function] : benchmarks)
+            benchmark::RegisterBenchmark(name, function)
+                ->Arg(rows)
+                ->Unit(benchmark::kMillisecond)
+                ->Iterations(1);
+}
+
+// Prints the usual table, then each pass with its time per application and its ratio to the
+// engine's own cost, and how the time per application grows with the table.
 class RatioReporter : public TTimesReporter {
 public:
     void Finalize() override
     {
         TTimesReporter::Finalize();
-        std::printf("\nRatio to selecting and updating the same rows without rules:\n");
-        for (int rows : {FirstCount, FirstCount + SecondCount}) {
-            const std::string suffix = "/" + std::to_string(rows) + "/iterations:2";
-            const double base = Seconds("Baseline" + suffix);
-            if (base <= 0)
-                continue;
-            for (const char *name : {"Rate", "Propagate"})
-                if (const double t = Seconds(name + suffix); t > 0)
-                    std::printf("  %6d applications: baseline %8.1f ms, %-9s %8.1f ms, %5.2fx\n", rows,
-                                base * 1e3, name, t * 1e3, t / base);
+        std::printf("\nTime per application and ratio to the engine's own cost of the same rows:\n");
+        const std::pair<const char *, const char *> pairs[] = {{"Rate", "Engine"},
+                                                               {"Propagate", "EngineNames"}};
+        for (const auto &[name, baseline] : pairs) {
+            double perApp[2] = {0, 0};
+            for (size_t i = 0; i < 2; ++i) {
+                const int rows = Sizes[i];
+                const double base = Seconds(RunName(baseline, rows));
+                const double t = Seconds(RunName(name, rows));
+                if (base <= 0 || t <= 0)
+                    continue;
+                perApp[i] = t / rows;
+                std::printf("  %-9s %6d applications: %8.1f ms (%6.1f us each), %-11s %8.1f ms (%6.1f us "
+                            "each), %5.2fx\n",
+                            name, rows, t * 1e3, t / rows * 1e6, baseline, base * 1e3, base / rows * 1e6,
+                            t / base);
+            }
+            if (perApp[0] > 0 && perApp[1] > 0)
+                std::printf("  %-9s time per application at %d over %d: %5.2fx\n", name, Sizes[1], Sizes[0],
+                            perApp[1] / perApp[0]);
         }
     }
 };
@@ -242,6 +324,7 @@ public:
 
 int main(int argc, char **argv)
 {
+    Register();
     RatioReporter reporter;
     return RunBenchmarks(argc, argv, Prepare, reporter, [] { delete Env; });
 }

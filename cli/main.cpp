@@ -5,6 +5,8 @@
 //   tarvoid-cli rate [--account NUMBER]
 //   tarvoid-cli submit --account NUMBER (--folder DIR | --internet) [--message TEXT]
 //                      [--email ADDRESS]
+//   tarvoid-cli backup [FILE]
+//   tarvoid-cli restore FILE
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
 // use by another process (the embedded engine lets one process open the file at a time).
@@ -14,14 +16,15 @@
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
+#include "rating/ApplicationRating.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
 #include "rules/FieldMessages.h"
 #include "rules/Identifiers.h"
-#include "rating/ApplicationRating.h"
 #include "submission/FtpWorker.h"
 #include "submission/SubmissionRun.h"
 #include "submission/Transmission.h"
+#include "tools/BackupRestore.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -186,10 +189,24 @@ const char *SubmitUsage =
     "  uploaded or not sent, and its path or name; tab-separated. A last line counts the\n"
     "  applications submitted, identification lines, tests requests, pictures and pending dams.\n";
 
+const char *BackupUsage =
+    "usage: tarvoid-cli backup [FILE]\n"
+    "  Backs the database up into FILE (a folder takes the name TarvoDB.gdk; without FILE,\n"
+    "  Data/TarvoDB.gdk of the program folder). An existing backup is replaced only by a complete\n"
+    "  new one. Prints \"backed up\" and the file's path.\n";
+
+const char *RestoreUsage =
+    "usage: tarvoid-cli restore FILE\n"
+    "  Restores the database from the backup FILE. The database is replaced only when the backup\n"
+    "  restored completely into a database that holds the program's tables; the previous file is\n"
+    "  kept as Data/TARVODB.GDB.bak. Prints \"restored\" and the backup's path.\n"
+    "  Both refuse (exit 2) while TarvoID holds the database; any failure leaves it unchanged (exit 1).\n";
+
 QString Usage()
 {
     return QString::fromLatin1(IdUsage) + '\n' + QString::fromLatin1(RateUsage) + '\n' +
-           QString::fromLatin1(SubmitUsage);
+           QString::fromLatin1(SubmitUsage) + '\n' + QString::fromLatin1(BackupUsage) + '\n' +
+           QString::fromLatin1(RestoreUsage);
 }
 
 // Checks the arguments before anything is opened; nullptr after reporting a wrong use.
@@ -294,9 +311,10 @@ bool RateAccount(const QStringList &args, QString &account)
 
 int RunRate(const QString &account)
 {
-    const TRatingRun run = RatePendingApplications(account, [](const QSqlRecord &row, const TRating &rating) {
-        QStringList line{row.value("FACCNMBR").toString().trimmed(), row.value("FMNGMTID").toString(),
-                         CalfAppStatusWord(rating.Status)};
+    static const int accountSlot = TAppRow::Slot("FACCNMBR");
+    static const int mngmtSlot = TAppRow::Slot("FMNGMTID");
+    const TRatingRun run = RatePendingApplications(account, [](const TAppRow &row, const TRating &rating) {
+        QStringList line{row.Text(accountSlot), row.Text(mngmtSlot), CalfAppStatusWord(rating.Status)};
         FieldCase fieldCase;
         fieldCase.RegType = TRegType;
         fieldCase.ETFrozen = TETFrozn;
@@ -319,6 +337,9 @@ int RunRate(const QString &account)
             run.Counts[size_t(status)] > 0)
             totals << QStringLiteral("%1 %2").arg(CalfAppStatusWord(status)).arg(run.Counts[size_t(status)]);
     Out() << totals.join(u'\t') << '\n';
+    for (const auto &[shared, mngmt] : run.SharedKeys)
+        Err() << "tarvoid-cli: warning: pending applications share account " << shared
+              << " and management ID " << mngmt << "; each was rated on its own\n";
     for (const QString &error : run.Errors)
         Err() << "tarvoid-cli: " << error << '\n';
     return run.SelectFailed || run.Failed > 0 ? Failed : Answered;
@@ -426,6 +447,69 @@ int RunSubmit(TSubmitOptions options)
     EmptyPicturesFolder(); // they travel in the picture package
     return Answered;
 }
+// ---------------------------------------------------------------------------------------
+// backup, restore
+// ---------------------------------------------------------------------------------------
+
+// Opens the database only to find out whether another process holds it. A database that
+// cannot be opened for another reason is no obstacle to a restore (which is its cure).
+int CheckNotHeld(TDmdTarvoData &data, bool mustOpen)
+{
+    const QString file = TarvoDatabaseFile();
+    if (!QFileInfo::exists(file)) {
+        if (!mustOpen)
+            return Answered;
+        Err() << "tarvoid-cli: TARVOID Database not found: " << file << '\n';
+        return Failed;
+    }
+    QSqlError error;
+    if (data.connectTo(file, &error))
+        return Answered;
+    if (HeldByAnotherProcess(error)) {
+        Err() << "tarvoid-cli: the database " << file
+              << " is in use by another process (is TarvoID running?). Close it and try again.\n";
+        return DatabaseInUse;
+    }
+    if (!mustOpen)
+        return Answered;
+    Err() << "tarvoid-cli: cannot open the database " << file << ": " << error.text().trimmed() << '\n';
+    return Failed;
+}
+
+int ReportToolRun(const TToolRun &run, const QString &done, const QString &path)
+{
+    for (const DialogSeam::Shown &box : DialogSeam::shown())
+        Err() << "tarvoid-cli: " << box.text << '\n';
+    if (!run.Ok) {
+        Err() << "tarvoid-cli: " << run.ErrorLog << '\n';
+        return Failed;
+    }
+    Out() << done << '\t' << QDir::toNativeSeparators(path) << '\n';
+    return Answered;
+}
+
+int RunBackup(const QStringList &args)
+{
+    TDmdTarvoData data;
+    if (const int checked = CheckNotHeld(data, true); checked != Answered)
+        return checked;
+    QString file = args.isEmpty() ? QDir(DefaultBackupFolder()).filePath(BackupFileName) : args[0];
+    if (QFileInfo(file).isDir())
+        file = QDir(file).filePath(BackupFileName);
+    file = QFileInfo(file).absoluteFilePath();
+    return ReportToolRun(BackupDatabase(data, file), QStringLiteral("backed up"), file);
+}
+
+int RunRestore(const QString &file)
+{
+    TDmdTarvoData data;
+    if (const int checked = CheckNotHeld(data, false); checked != Answered)
+        return checked;
+    if (data.connected())
+        ApplyLanguage(StoredLanguage());
+    const QString path = QFileInfo(file).absoluteFilePath();
+    return ReportToolRun(RestoreDatabase(data, path), QStringLiteral("restored"), path);
+}
 } // namespace
 
 int main(int argc, char *argv[])
@@ -453,6 +537,18 @@ int main(int argc, char *argv[])
     } else if (command == u"submit") {
         if (!SubmitArguments(args.mid(1), submit))
             return Failed;
+    } else if (command == u"backup" || command == u"restore") {
+        const QStringList files = args.mid(1);
+        if (command == u"backup" ? files.size() > 1 : files.size() != 1) {
+            Err() << (command == u"backup" ? BackupUsage : RestoreUsage);
+            return Failed;
+        }
+        InitProgramPaths();
+        VLogFile.clear();
+        DialogSeam::setEnabled(true);
+        const int result = command == u"backup" ? RunBackup(files) : RunRestore(files[0]);
+        Out().flush();
+        return result;
     } else {
         Err() << Usage();
         return Failed;

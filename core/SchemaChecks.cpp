@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QLabel>
 #include <QSet>
+#include <QStringList>
 #include <QWidget>
 
 namespace {
@@ -179,12 +180,72 @@ bool ViewExists()
     return TableExists("APPREVIEW");
 }
 
-// The statement is freed on return: a prepared statement on the view would keep the engine
-// from dropping it.
+// How the review's view joins an application's sire.
+const char *const SireJoin =
+    "(A.FSIREREG = S.FREGNAAB Or A.FSIREREG = S.FREGNUMB And S.FREGNUMB <> '' And S.FREGNAAB <> '')";
+
+// Whether the view would give a row with a sire's country: it has the column, and an
+// application joins a user sire with a country under the view's own join condition. Asked of
+// the tables rather than of the view, whose DISTINCT would sort every application of the file
+// before the first row (a second at each start with 50,000 applications). The statements are
+// freed on return: a prepared statement on the view would keep the engine from dropping it.
 bool ViewHasSireCountries()
 {
+    if (ColumnPosition("APPREVIEW", "FSIRCOUN") == 0)
+        return false;
     QSqlQuery q = DmdTarvoData->newQuery();
-    return q.exec("Select * From  APPREVIEW Where FSIRCOUN <> ''") && q.next();
+    return q.exec(QString("Select First 1 1 From APPLICATIONS A Join USER_SIRES S On ") + SireJoin +
+                  " Where S.FSIRCOUN <> ''") &&
+           q.next();
+}
+
+bool IndexExists(const QString &index)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT RDB$INDEX_NAME FROM RDB$INDICES WHERE RDB$INDEX_NAME = :NAME");
+    q.bindValue(":NAME", index);
+    return q.exec() && q.next();
+}
+
+// The user's indexes on APPLICATIONS whose only column is FACCHIST (whatever their names).
+QStringList PendingFlagIndexes()
+{
+    QStringList names;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("SELECT TRIM(I.RDB$INDEX_NAME) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S ON "
+              "S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = :TBL AND "
+              "I.RDB$SEGMENT_COUNT = 1 AND S.RDB$FIELD_NAME = :FLD AND COALESCE(I.RDB$SYSTEM_FLAG, 0) = 0 "
+              "AND NOT EXISTS (SELECT 1 FROM RDB$RELATION_CONSTRAINTS C WHERE C.RDB$INDEX_NAME = "
+              "I.RDB$INDEX_NAME)");
+    q.bindValue(":TBL", "APPLICATIONS");
+    q.bindValue(":FLD", "FACCHIST");
+    if (q.exec())
+        while (q.next())
+            names << q.value(0).toString();
+    return names;
+}
+
+// The indexes of APPLICATIONS: the key index serves every statement on one application. An
+// index on FACCHIST alone is dropped: the optimizer combines it with the key index and walks
+// every pending row for each of those statements. Logged only when something changes.
+void CheckApplicationIndexes()
+{
+    const QString key = "APPLICATIONS_KEY";
+    if (!IndexExists(key)) {
+        TarvoLogWriteLines(
+            {"Index " + key + " DOES NOT exist in APPLICATIONS. Proceed to create it.", QString()});
+        ExecStep("CREATE INDEX " + key + " ON APPLICATIONS (FACCNMBR, FMNGMTID)",
+                 "Index " + key + " Could NOT BE created!",
+                 "Errors trying to CREATE Index " + key + " for Rating Applications.");
+    }
+    for (const QString &name : PendingFlagIndexes()) {
+        TarvoLogWriteLines({"Index " + name + " slows down APPLICATIONS. Proceed to drop it.", QString()});
+        // A name read from the catalogue, quoted as an identifier.
+        QString quoted = name;
+        quoted.replace('"', "\"\"");
+        ExecStep("DROP INDEX \"" + quoted + "\"", "Index " + name + " Could NOT BE dropped!",
+                 "Errors trying to DROP Index " + name + " for Rating Applications.");
+    }
 }
 
 // A failed load is shown once per session; the file stays for the next start.
@@ -231,6 +292,7 @@ void RunSchemaChecks()
     ColumnCheck({"IMPORTS", "FDATEIMP", "DATI_DOM", 0, nullptr, "checking Import Dates"});   // 16
     if (ViewExists() && !ViewHasSireCountries())                                             // 17
         RebuildAppReview();
+    CheckApplicationIndexes();
     DmdTarvoData->hardCommit();
     TarvoLogWriteLn("Database integrity test finalized.");
 }
@@ -247,23 +309,22 @@ bool RebuildAppReview()
         ok = false;
     }
     DmdTarvoData->hardCommit();
-    const QString create =
-        "CREATE VIEW APPREVIEW AS SELECT DISTINCT "
-        "A.FAPPISOK, A.FMNGMTID, H.FACCCODE, H.FACCNAME, A.FDATBIRT, "
-        "A.FBARNAME, A.FCOUNCOD, A.FUSDACOD, A.FAMIDCOD, A.FCALFNAM, "
-        "A.FCALFSEX, A.FCALFCOL, A.FNUMCALV, A.FOPPTSEX, A.FREGTYPE, "
-        "A.FACTRUSH, A.FREQCERT, A.FPEDREQT, A.FSIREREG, S.FSIRCOUN, "
-        "A.FACDAMID, A.FDAMCTRY, A.FDAMBARN, A.FBREETYP, A.FSERDATE, "
-        "A.FPREVDAT, A.FPREVSIR, A.FAETTYPE, A.FETFROZN, A.FRECDATE, "
-        "A.FTRANDAT, A.FRECCTRY, A.FRECIPID, A.FIDOPTIO, T.FDESCRIP, "
-        "A.FLEFTEAR, A.FRIGHEAR, A.FATTTYPE, A.FLEFTTAT, A.FRIGHTAT, "
-        "A.FLEFTFRZ, A.FRIGHFRZ, A.FACCHIST, A.FDATSUBM, A.FRFIDAIN, "
-        "A.FCALFEXT, A.FACCNMBR, A.FASPRDAT "
-        "From APPLICATIONS A "
-        "LEFT JOIN USER_SIRES S On (A.FSIREREG = S.FREGNAAB Or A.FSIREREG = S.FREGNUMB And S.FREGNUMB <> '' "
-        "And S.FREGNAAB <> '') "
-        "LEFT JOIN HERD_ACCOUNT H On H.FACCNMBR = A.FACCNMBR "
-        "LEFT JOIN TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR";
+    const QString create = QString("CREATE VIEW APPREVIEW AS SELECT DISTINCT "
+                                   "A.FAPPISOK, A.FMNGMTID, H.FACCCODE, H.FACCNAME, A.FDATBIRT, "
+                                   "A.FBARNAME, A.FCOUNCOD, A.FUSDACOD, A.FAMIDCOD, A.FCALFNAM, "
+                                   "A.FCALFSEX, A.FCALFCOL, A.FNUMCALV, A.FOPPTSEX, A.FREGTYPE, "
+                                   "A.FACTRUSH, A.FREQCERT, A.FPEDREQT, A.FSIREREG, S.FSIRCOUN, "
+                                   "A.FACDAMID, A.FDAMCTRY, A.FDAMBARN, A.FBREETYP, A.FSERDATE, "
+                                   "A.FPREVDAT, A.FPREVSIR, A.FAETTYPE, A.FETFROZN, A.FRECDATE, "
+                                   "A.FTRANDAT, A.FRECCTRY, A.FRECIPID, A.FIDOPTIO, T.FDESCRIP, "
+                                   "A.FLEFTEAR, A.FRIGHEAR, A.FATTTYPE, A.FLEFTTAT, A.FRIGHTAT, "
+                                   "A.FLEFTFRZ, A.FRIGHFRZ, A.FACCHIST, A.FDATSUBM, A.FRFIDAIN, "
+                                   "A.FCALFEXT, A.FACCNMBR, A.FASPRDAT "
+                                   "From APPLICATIONS A "
+                                   "LEFT JOIN USER_SIRES S On %1 "
+                                   "LEFT JOIN HERD_ACCOUNT H On H.FACCNMBR = A.FACCNMBR "
+                                   "LEFT JOIN TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR")
+                               .arg(SireJoin);
     if (!DmdTarvoData->execSql(create, {}, &error)) {
         DmdTarvoData->rollback();
         ReportDbError(nullptr, "Errors trying to CREATE a NEW APPLICATIONS VIEW...", error);

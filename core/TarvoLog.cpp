@@ -28,6 +28,32 @@ void appendRaw(const QStringList &lines)
     f.write(out);
     f.flush();
 }
+
+// The lines of the running batch.
+struct Batch {
+    int depth = 0;
+    bool wanted = false;
+    QByteArray lines;
+};
+Batch &batch()
+{
+    static Batch b;
+    return b;
+}
+constexpr qsizetype BatchWriteSize = 1 << 20;
+
+// Writes the gathered lines to the file that exists now, if any.
+void writeBatch()
+{
+    Batch &b = batch();
+    if (b.lines.isEmpty())
+        return;
+    if (TarvoLogFileExists() && logFile().isOpen() && logFile().fileName() == VLogFile) {
+        logFile().write(b.lines);
+        logFile().flush();
+    }
+    b.lines.clear();
+}
 } // namespace
 
 QString LogTimestamp(const QDateTime &when)
@@ -35,6 +61,19 @@ QString LogTimestamp(const QDateTime &when)
     // Regional short date and long time, without the zone the long format may carry.
     const QLocale loc = QLocale::system();
     return loc.toString(when.date(), QLocale::ShortFormat) + " " + when.time().toString("HH:mm:ss");
+}
+
+QString LogTimestampNow()
+{
+    // The local time is worked out (time zone, locale) once per second only.
+    static qint64 lastSecond = -1;
+    static QString lastText;
+    const qint64 second = QDateTime::currentSecsSinceEpoch();
+    if (second != lastSecond) {
+        lastText = LogTimestamp(QDateTime::currentDateTime());
+        lastSecond = second;
+    }
+    return lastText;
 }
 
 bool TarvoLogFileExists()
@@ -57,6 +96,7 @@ void TarvoLogOpenAppend()
 
 void TarvoLogClose()
 {
+    writeBatch(); // what a running batch gathered goes first
     QFile &f = logFile();
     if (f.isOpen()) {
         f.flush();
@@ -69,8 +109,43 @@ void TarvoLogWriteLn(const QString &line)
     TarvoLogWriteLines({line});
 }
 
+bool TarvoLogWanted()
+{
+    if (batch().depth > 0)
+        return batch().wanted;
+    return TarvoLogFileExists() && logFile().isOpen();
+}
+
+TLogBatch::TLogBatch()
+{
+    Batch &b = batch();
+    if (b.depth++ == 0) {
+        b.wanted = TarvoLogFileExists() && logFile().isOpen() && logFile().fileName() == VLogFile;
+        b.lines.clear();
+    }
+}
+
+TLogBatch::~TLogBatch()
+{
+    Batch &b = batch();
+    if (--b.depth == 0)
+        writeBatch();
+}
+
 void TarvoLogWriteLines(const QStringList &lines)
 {
+    Batch &b = batch();
+    if (b.depth > 0) {
+        if (!b.wanted)
+            return;
+        for (const QString &l : lines) {
+            b.lines += l.toUtf8();
+            b.lines += "\r\n";
+        }
+        if (b.lines.size() >= BatchWriteSize)
+            writeBatch();
+        return;
+    }
     if (!TarvoLogFileExists())
         return;
     // The file may have been replaced from outside while open: write to the file that exists.

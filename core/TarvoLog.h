@@ -10,6 +10,8 @@
 inline constexpr qint64 TarvoLogMaxSize = 1048576; // a longer log rolls over at start-up
 
 QString LogTimestamp(const QDateTime &when = QDateTime::currentDateTime());
+// LogTimestamp of the current time, cheap enough for the trace lines of a batch.
+QString LogTimestampNow();
 bool TarvoLogFileExists();
 bool TarvoLogIsOpen();
 
@@ -18,6 +20,21 @@ void TarvoLogClose();      // flushes and closes
 
 void TarvoLogWriteLn(const QString &line = QString());
 void TarvoLogWriteLines(const QStringList &lines);
+// False when a line written now would go nowhere (no log file, or it is closed): trace lines
+// that are costly to build are skipped then.
+bool TarvoLogWanted();
+
+// While one lives, the lines written are gathered and written in one buffered write when it
+// ends (or each time a megabyte has gathered), so that a batch of applications does not write
+// the file once per trace line. Batches nest; the outermost one writes.
+class TLogBatch {
+public:
+    TLogBatch();
+    ~TLogBatch();
+    TLogBatch(const TLogBatch &) = delete;
+    TLogBatch &operator=(const TLogBatch &) = delete;
+};
+
 // A caught error: the message, and the engine's text on the next line.
 void TarvoLogError(const QString &message, const QString &engineText);
 

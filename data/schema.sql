@@ -147,8 +147,11 @@ CREATE TABLE APPLICATIONS (
     FMLTSRFL BOOL_DOM,
     FMLTDNFL BOOL_DOM
 );
+/* The key index alone serves every statement on one application ("FACCNMBR = :A And
+   FMNGMTID = :M And FACCHIST = 'N'") and every account's list. No index on FACCHIST: the
+   optimizer would combine it with the key index and walk every pending row for each statement.
+   The start-up checks bring an older file to these indexes. */
 CREATE INDEX APPLICATIONS_KEY ON APPLICATIONS (FACCNMBR, FMNGMTID);
-CREATE INDEX APPLICATIONS_HIST ON APPLICATIONS (FACCHIST);
 
 CREATE TABLE PENDING_DAMS (
     FMNGMTID INTEGER NOT NULL,

@@ -250,35 +250,9 @@ bool TagDataCompleteNow()
     return TagDataComplete(TAccNmbr, TSireReg, sources);
 }
 
-// ---------------------------------------------------------------------------------------
-// Reading a row
-// ---------------------------------------------------------------------------------------
-
-QString Text(const QSqlRecord &Row, const char *Column)
-{
-    return Row.value(QLatin1StringView(Column)).toString().trimmed();
-}
-
-bool Flag(const QSqlRecord &Row, const char *Column)
-{
-    return ReadFlag(Row.value(QLatin1StringView(Column)));
-}
-
-int Int(const QSqlRecord &Row, const char *Column, int Empty = 0)
-{
-    const QVariant v = Row.value(QLatin1StringView(Column));
-    return v.isNull() ? Empty : v.toInt();
-}
-
-QDate Date(const QSqlRecord &Row, const char *Column)
-{
-    const QVariant v = Row.value(QLatin1StringView(Column));
-    return v.isNull() ? QDate() : v.toDate();
-}
-
 QString Stamp()
 {
-    return LogTimestamp();
+    return LogTimestampNow();
 }
 
 QString YesNo(bool B)
@@ -294,7 +268,9 @@ QString YesNo(bool B)
 
 void ResetAppFields()
 {
-    TarvoLogWriteLn(QStringLiteral("    ****  Enter ResetAppFields at: ") + Stamp());
+    const bool trace = TarvoLogWanted();
+    if (trace)
+        TarvoLogWriteLn(QStringLiteral("    ****  Enter ResetAppFields at: ") + Stamp());
     VAttType = QStringLiteral("N");
     VCounCod = VDamCtry = VRecCtry = QStringLiteral("USA");
     VCalfSex = QStringLiteral("F");
@@ -317,9 +293,11 @@ void ResetAppFields()
     VCalfCol = 0;
     VSerDate = VPrevDat = VRecDate = VTranDat = VAspDate = QDate();
     VDatSubm = QDateTime();
-    TarvoLogWriteLn(QStringLiteral("   VAppAccp = ") + QString::number(VAppAccp) +
-                    QStringLiteral("   VAppIsOK = ") + QString::number(VAppIsOK));
-    TarvoLogWriteLn(QStringLiteral("        Exit ResetAppFields at: ") + Stamp() + QStringLiteral("  ****"));
+    if (trace)
+        TarvoLogWriteLines(
+            {QStringLiteral("   VAppAccp = ") + QString::number(VAppAccp) + QStringLiteral("   VAppIsOK = ") +
+                 QString::number(VAppIsOK),
+             QStringLiteral("        Exit ResetAppFields at: ") + Stamp() + QStringLiteral("  ****")});
 }
 
 const std::vector<TAppColumn> &ApplicationColumnTable()
@@ -419,16 +397,100 @@ void SetColumnValue(const TAppColumn &Column, const QVariant &Value)
     }
 }
 
+// ---------------------------------------------------------------------------------------
+// Reading rows by position
+// ---------------------------------------------------------------------------------------
+
+namespace {
+constexpr const char *ExtraColumns[] = {"FLB1LIN1", "FLB1LIN2", "FLB2LIN1", "FLB2LIN2", "FROWKEY"};
+constexpr size_t ExtraCount = sizeof(ExtraColumns) / sizeof(ExtraColumns[0]);
+} // namespace
+
+int TAppRow::Slot(const char *Column)
+{
+    const std::vector<TAppColumn> &table = ApplicationColumnTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        if (qstrcmp(table[i].Name, Column) == 0)
+            return int(i);
+    for (size_t i = 0; i < ExtraCount; ++i)
+        if (qstrcmp(ExtraColumns[i], Column) == 0)
+            return int(table.size() + i);
+    return -1;
+}
+
+int TAppRow::RowKeySlot()
+{
+    static const int slot = Slot("FROWKEY");
+    return slot;
+}
+
+TAppRow::TAppRow(const QSqlRecord &Layout)
+{
+    const std::vector<TAppColumn> &table = ApplicationColumnTable();
+    m_pos.reserve(table.size() + ExtraCount);
+    for (const TAppColumn &c : table)
+        m_pos.push_back(Layout.indexOf(QLatin1StringView(c.Name)));
+    for (const char *name : ExtraColumns)
+        m_pos.push_back(Layout.indexOf(QLatin1StringView(name)));
+}
+
+QVariant TAppRow::Value(int Slot) const
+{
+    if (Slot < 0 || size_t(Slot) >= m_pos.size() || m_pos[size_t(Slot)] < 0)
+        return {};
+    const int pos = m_pos[size_t(Slot)];
+    if (m_query)
+        return m_query->value(pos);
+    if (m_record)
+        return m_record->value(pos);
+    if (m_values && pos < m_values->size())
+        return m_values->at(pos);
+    return {};
+}
+
+QString TAppRow::Text(int Slot) const
+{
+    return Value(Slot).toString().trimmed();
+}
+
+bool TAppRow::Flag(int Slot) const
+{
+    return ReadFlag(Value(Slot));
+}
+
+int TAppRow::Int(int Slot, int Empty) const
+{
+    const QVariant v = Value(Slot);
+    return v.isNull() ? Empty : v.toInt();
+}
+
+QDate TAppRow::Date(int Slot) const
+{
+    const QVariant v = Value(Slot);
+    return v.isNull() ? QDate() : v.toDate();
+}
+
+void LoadFromFields(const TAppRow &Row)
+{
+    const bool trace = TarvoLogWanted();
+    if (trace)
+        TarvoLogWriteLines({QStringLiteral("    ****  Enter LoadFromFields at: ") + Stamp(),
+                            QStringLiteral("                before   VMngmtId : ") + VMngmtId});
+    const std::vector<TAppColumn> &table = ApplicationColumnTable();
+    for (size_t i = 0; i < table.size(); ++i)
+        SetColumnValue(table[i], Row.Value(int(i)));
+    VActRush = false; // rush service is never offered
+    if (trace)
+        TarvoLogWriteLines(
+            {QStringLiteral("            after   VMngmtId : ") + VMngmtId,
+             QStringLiteral("            Exit LoadFromFields at: ") + Stamp() + QStringLiteral("  ****")});
+}
+
 void LoadFromFields(const QSqlRecord &Row)
 {
-    TarvoLogWriteLn(QStringLiteral("    ****  Enter LoadFromFields at: ") + Stamp());
-    TarvoLogWriteLn(QStringLiteral("                before   VMngmtId : ") + VMngmtId);
-    for (const TAppColumn &c : ApplicationColumnTable())
-        SetColumnValue(c, Row.value(QLatin1StringView(c.Name)));
-    VActRush = false; // rush service is never offered
-    TarvoLogWriteLn(QStringLiteral("            after   VMngmtId : ") + VMngmtId);
-    TarvoLogWriteLn(QStringLiteral("            Exit LoadFromFields at: ") + Stamp() +
-                    QStringLiteral("  ****"));
+    TAppRow row(Row);
+    row.Use(Row);
+    LoadFromFields(row);
 }
 
 QString TagTypeInForce(const QString &OwnType)
@@ -440,60 +502,93 @@ QString TagTypeInForce(const QString &OwnType)
     return AssignTagType(TRegType, TMngmtId, TCalfSex, TAcDamID, TSireReg);
 }
 
-void LoadUpdateValidationVars(const QSqlRecord &Row)
+namespace {
+// The slots LoadUpdateValidationVars reads, resolved once.
+struct TValidationSlots {
+    int Lbl1lin1 = TAppRow::Slot("FLB1LIN1"), Lbl1lin2 = TAppRow::Slot("FLB1LIN2");
+    int Lbl2lin1 = TAppRow::Slot("FLB2LIN1"), Lbl2lin2 = TAppRow::Slot("FLB2LIN2");
+    int CalfNam = TAppRow::Slot("FCALFNAM"), CalfExt = TAppRow::Slot("FCALFEXT");
+    int RanNam1 = TAppRow::Slot("FRANNAM1"), RanNam2 = TAppRow::Slot("FRANNAM2");
+    int RanNam3 = TAppRow::Slot("FRANNAM3"), MngmtId = TAppRow::Slot("FMNGMTID");
+    int AccNmbr = TAppRow::Slot("FACCNMBR"), CalfSex = TAppRow::Slot("FCALFSEX");
+    int AcDamID = TAppRow::Slot("FACDAMID"), SireReg = TAppRow::Slot("FSIREREG");
+    int DamBarn = TAppRow::Slot("FDAMBARN"), DamCtry = TAppRow::Slot("FDAMCTRY");
+    int CounCod = TAppRow::Slot("FCOUNCOD"), USDACod = TAppRow::Slot("FUSDACOD");
+    int PrevSir = TAppRow::Slot("FPREVSIR"), RecipID = TAppRow::Slot("FRECIPID");
+    int BarName = TAppRow::Slot("FBARNAME"), NamSets = TAppRow::Slot("FNAMSETS");
+    int AccSets = TAppRow::Slot("FACCSETS"), RegSets = TAppRow::Slot("FREGSETS");
+    int DatIsOK = TAppRow::Slot("FDATISOK"), ETFrozn = TAppRow::Slot("FETFROZN");
+    int OvPTags = TAppRow::Slot("FOVPTAGS"), MultiSire = TAppRow::Slot("FMLTSRFL");
+    int MultiDonor = TAppRow::Slot("FMLTDNFL"), IDOptio = TAppRow::Slot("FIDOPTIO");
+    int RegType = TAppRow::Slot("FREGTYPE"), NumCalv = TAppRow::Slot("FNUMCALV");
+    int BreeTyp = TAppRow::Slot("FBREETYP"), DatBirt = TAppRow::Slot("FDATBIRT");
+    int SerDate = TAppRow::Slot("FSERDATE"), PrevDat = TAppRow::Slot("FPREVDAT");
+    int RecDate = TAppRow::Slot("FRECDATE"), TranDat = TAppRow::Slot("FTRANDAT");
+    int AspDate = TAppRow::Slot("FASPRDAT"), AmIDCod = TAppRow::Slot("FAMIDCOD");
+    int RFIDAIN = TAppRow::Slot("FRFIDAIN"), TypNmbr = TAppRow::Slot("FTYPNMBR");
+};
+const TValidationSlots &ValidationSlots()
 {
+    static const TValidationSlots slots;
+    return slots;
+}
+} // namespace
+
+void LoadUpdateValidationVars(const TAppRow &Row)
+{
+    const TValidationSlots &c = ValidationSlots();
     MissMgID = MissBarn = MissSire = MissMale = MissFeml = MissDmBr = false;
     NatCod = 0;
     TNatCode.clear();
 
-    Lbl1lin1 = Int(Row, "FLB1LIN1");
-    Lbl1lin2 = Int(Row, "FLB1LIN2");
-    Lbl2lin1 = Int(Row, "FLB2LIN1");
-    Lbl2lin2 = Int(Row, "FLB2LIN2");
+    Lbl1lin1 = Row.Int(c.Lbl1lin1);
+    Lbl1lin2 = Row.Int(c.Lbl1lin2);
+    Lbl2lin1 = Row.Int(c.Lbl2lin1);
+    Lbl2lin2 = Row.Int(c.Lbl2lin2);
 
-    TCalfNam = Text(Row, "FCALFNAM");
-    TCalfExt = Text(Row, "FCALFEXT");
-    VRanNam1 = Text(Row, "FRANNAM1");
-    VRanNam2 = Text(Row, "FRANNAM2");
-    VRanNam3 = Text(Row, "FRANNAM3");
-    TMngmtId = Text(Row, "FMNGMTID");
-    TAccNmbr = Text(Row, "FACCNMBR");
-    TCalfSex = Text(Row, "FCALFSEX");
-    TAcDamID = Text(Row, "FACDAMID");
-    TSireReg = Text(Row, "FSIREREG");
-    TDamBarn = Text(Row, "FDAMBARN");
-    TDamCtry = Text(Row, "FDAMCTRY");
-    TCounCod = Text(Row, "FCOUNCOD");
-    TUSDACod = Text(Row, "FUSDACOD");
-    TPrevSir = Text(Row, "FPREVSIR");
-    TRecipID = Text(Row, "FRECIPID");
-    TBarName = Row.value(QStringLiteral("FBARNAME")).toString();
-    TNamSets = Flag(Row, "FNAMSETS");
-    TAccSets = Flag(Row, "FACCSETS");
-    TRegSets = Flag(Row, "FREGSETS");
-    TDatIsOK = Flag(Row, "FDATISOK");
-    TETFrozn = Flag(Row, "FETFROZN");
-    TOvPTags = Flag(Row, "FOVPTAGS");
-    TETMultiSireFlush = Flag(Row, "FMLTSRFL");
-    TETMultiDonorFlush = Flag(Row, "FMLTDNFL");
-    TIDOptio = Int(Row, "FIDOPTIO");
-    TRegType = Int(Row, "FREGTYPE");
-    TNumCalv = Int(Row, "FNUMCALV");
-    TBreeTyp = Int(Row, "FBREETYP");
-    TDatBirt = Date(Row, "FDATBIRT");
-    TSerDate = Date(Row, "FSERDATE");
-    TPrevDat = Date(Row, "FPREVDAT");
-    TRecDate = Date(Row, "FRECDATE");
-    TTranDat = Date(Row, "FTRANDAT");
-    TAspDate = Date(Row, "FASPRDAT");
+    TCalfNam = Row.Text(c.CalfNam);
+    TCalfExt = Row.Text(c.CalfExt);
+    VRanNam1 = Row.Text(c.RanNam1);
+    VRanNam2 = Row.Text(c.RanNam2);
+    VRanNam3 = Row.Text(c.RanNam3);
+    TMngmtId = Row.Text(c.MngmtId);
+    TAccNmbr = Row.Text(c.AccNmbr);
+    TCalfSex = Row.Text(c.CalfSex);
+    TAcDamID = Row.Text(c.AcDamID);
+    TSireReg = Row.Text(c.SireReg);
+    TDamBarn = Row.Text(c.DamBarn);
+    TDamCtry = Row.Text(c.DamCtry);
+    TCounCod = Row.Text(c.CounCod);
+    TUSDACod = Row.Text(c.USDACod);
+    TPrevSir = Row.Text(c.PrevSir);
+    TRecipID = Row.Text(c.RecipID);
+    TBarName = Row.Value(c.BarName).toString();
+    TNamSets = Row.Flag(c.NamSets);
+    TAccSets = Row.Flag(c.AccSets);
+    TRegSets = Row.Flag(c.RegSets);
+    TDatIsOK = Row.Flag(c.DatIsOK);
+    TETFrozn = Row.Flag(c.ETFrozn);
+    TOvPTags = Row.Flag(c.OvPTags);
+    TETMultiSireFlush = Row.Flag(c.MultiSire);
+    TETMultiDonorFlush = Row.Flag(c.MultiDonor);
+    TIDOptio = Row.Int(c.IDOptio);
+    TRegType = Row.Int(c.RegType);
+    TNumCalv = Row.Int(c.NumCalv);
+    TBreeTyp = Row.Int(c.BreeTyp);
+    TDatBirt = Row.Date(c.DatBirt);
+    TSerDate = Row.Date(c.SerDate);
+    TPrevDat = Row.Date(c.PrevDat);
+    TRecDate = Row.Date(c.RecDate);
+    TTranDat = Row.Date(c.TranDat);
+    TAspDate = Row.Date(c.AspDate);
 
     // IDs stay text (a 15-digit RFID may begin with a zero); the number is what NatCod holds.
-    const QString national = Text(Row, "FAMIDCOD");
-    TNatCode = !national.isEmpty() ? national : Text(Row, "FRFIDAIN");
+    const QString national = Row.Text(c.AmIDCod);
+    TNatCode = !national.isEmpty() ? national : Row.Text(c.RFIDAIN);
     if (!TextToInt64(TNatCode, NatCod))
         NatCod = 0;
 
-    TTypNmbr = TagTypeInForce(Text(Row, "FTYPNMBR"));
+    TTypNmbr = TagTypeInForce(Row.Text(c.TypNmbr));
 
     // Named by the account. A hand-typed name is never replaced by the prefix alone: by hand,
     // only an empty name takes the prefix (a name that begins with it stays as it is).
@@ -504,6 +599,13 @@ void LoadUpdateValidationVars(const QSqlRecord &Row)
         SireNameForCalfName = saved;
     }
     TFullNam = TCalfNam + TCalfExt;
+}
+
+void LoadUpdateValidationVars(const QSqlRecord &Row)
+{
+    TAppRow row(Row);
+    row.Use(Row);
+    LoadUpdateValidationVars(row);
 }
 
 int SireIDDiagnostic(const QString &Code, QObject *, QString *Label, bool CheckNamingAndTags)
@@ -574,17 +676,20 @@ int ApplicationLevel(const QString &TypNmbr, int TgAssPr, int Index, bool OrderT
 {
     int result = 0;
     int check = 0;
-    const auto logged = [&result, &check] {
-        TarvoLogWriteLn(QStringLiteral("ApplicationLevel ") + QString::number(check++) +
-                        QStringLiteral(" : ") + QString::number(result));
+    const bool trace = TarvoLogWanted();
+    const auto logged = [&result, &check, trace] {
+        if (trace)
+            TarvoLogWriteLn(QStringLiteral("ApplicationLevel ") + QString::number(check++) +
+                            QStringLiteral(" : ") + QString::number(result));
     };
-    TarvoLogWriteLines({QStringLiteral("Entering ApplicationLevel "),
-                        QStringLiteral("ApplicationLevel  ATypNmbr : ") + TypNmbr,
-                        QStringLiteral("ApplicationLevel  ATgAssPr : ") + QString::number(TgAssPr),
-                        QStringLiteral("ApplicationLevel  AIndex : ") + QString::number(Index),
-                        QStringLiteral("ApplicationLevel UseAccSets :  ") + YesNo(UseAccSets),
-                        QStringLiteral("ApplicationLevel OrderTgs :  ") + YesNo(OrderTgs),
-                        QStringLiteral("ApplicationLevel  : ") + QString::number(result)});
+    if (trace)
+        TarvoLogWriteLines({QStringLiteral("Entering ApplicationLevel "),
+                            QStringLiteral("ApplicationLevel  ATypNmbr : ") + TypNmbr,
+                            QStringLiteral("ApplicationLevel  ATgAssPr : ") + QString::number(TgAssPr),
+                            QStringLiteral("ApplicationLevel  AIndex : ") + QString::number(Index),
+                            QStringLiteral("ApplicationLevel UseAccSets :  ") + YesNo(UseAccSets),
+                            QStringLiteral("ApplicationLevel OrderTgs :  ") + YesNo(OrderTgs),
+                            QStringLiteral("ApplicationLevel  : ") + QString::number(result)});
     if (PictNeed)
         result = 1;
     logged();
@@ -678,9 +783,19 @@ void ValidateVars()
 
 QString RatingSelect(const QString &Where)
 {
-    return QStringLiteral("Select A.*, T.FLB1LIN1, T.FLB1LIN2, T.FLB2LIN1, T.FLB2LIN2 From APPLICATIONS A "
+    return QStringLiteral("Select A.*, T.FLB1LIN1, T.FLB1LIN2, T.FLB2LIN1, T.FLB2LIN2, "
+                          "Uuid_To_Char(A.RDB$DB_KEY || X'0000000000000000') As FROWKEY From APPLICATIONS A "
                           "Left Join TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR Where ") +
            Where;
+}
+
+QString RatingRowCondition()
+{
+    // The record key travels as text (the driver carries no raw bytes): the eight bytes of the
+    // key, padded to sixteen, in the engine's own UUID notation, and back.
+    return QStringLiteral(
+        "RDB$DB_KEY = Cast(Substring(Char_To_Uuid(?) From 1 For 8) As Char(8) Character Set "
+        "Octets) And FACCHIST = 'N'");
 }
 
 TRating RateLoadedApplication()
@@ -695,16 +810,27 @@ TRating RateLoadedApplication()
     return rating;
 }
 
-TRating RateStoredApplication(const QSqlRecord &Row)
+TRating RateStoredApplication(const TAppRow &Row)
 {
-    LoadSomeAccountValues(Text(Row, "FACCNMBR"));
+    static const int account = TAppRow::Slot("FACCNMBR");
+    LoadSomeAccountValues(Row.Text(account));
     LoadUpdateValidationVars(Row);
     return RateLoadedApplication();
 }
 
+TRating RateStoredApplication(const QSqlRecord &Row)
+{
+    TAppRow row(Row);
+    row.Use(Row);
+    return RateStoredApplication(row);
+}
+
 TRatingRun RunRatingPass(const TRatingPass &Pass)
 {
+    static const int accountSlot = TAppRow::Slot("FACCNMBR");
+    static const int mngmtSlot = TAppRow::Slot("FMNGMTID");
     TRatingRun run;
+    TLogBatch log;
     TCollectedErrors errors;
     TRatingCache cache;
     const QString current = HAccNmbr;
@@ -725,11 +851,24 @@ TRatingRun RunRatingPass(const TRatingPass &Pass)
     }
     QSqlQuery update = DmdTarvoData->newQuery();
     update.prepare(Pass.Update);
-    QString loaded;
+    TAppRow row(rows.record());
+    row.Use(rows);
+    QVariantList values;
+    QString loaded, lastAccount, lastMngmt;
     bool first = true;
     while (rows.next()) {
-        const QSqlRecord row = rows.record();
-        const QString account = Text(row, "FACCNMBR");
+        const QString account = row.Text(accountSlot);
+        const QString mngmt = row.Text(mngmtSlot);
+        // The select is in key order: rows that share a key follow each other.
+        if (!first && account == lastAccount && mngmt == lastMngmt &&
+            (run.SharedKeys.isEmpty() || run.SharedKeys.constLast() != qMakePair(account, mngmt))) {
+            run.SharedKeys.append({account, mngmt});
+            TarvoLogWriteLn(QStringLiteral("Pending applications share account ") + account +
+                            QStringLiteral(" and management ID ") + mngmt +
+                            QStringLiteral(": each is rated and stored on its own."));
+        }
+        lastAccount = account;
+        lastMngmt = mngmt;
         if (first || account != loaded) {
             LoadSomeAccountValues(account);
             loaded = account;
@@ -739,11 +878,12 @@ TRatingRun RunRatingPass(const TRatingPass &Pass)
         if (Pass.Prepare)
             Pass.Prepare(row);
         const TRating rating = RateLoadedApplication();
-        const QVariantMap values = Pass.Store(row, rating);
-        for (auto it = values.begin(); it != values.end(); ++it)
-            update.bindValue(u':' + it.key(), it.value());
-        update.bindValue(QStringLiteral(":FACCNMBR"), row.value(QStringLiteral("FACCNMBR")));
-        update.bindValue(QStringLiteral(":FMNGMTID"), row.value(QStringLiteral("FMNGMTID")));
+        values.clear();
+        Pass.Store(row, rating, values);
+        int position = 0;
+        for (const QVariant &value : std::as_const(values))
+            update.bindValue(position++, value);
+        update.bindValue(position, row.Key());
         if (!update.exec()) {
             ReportDbError(nullptr, Pass.UpdateError, update.lastError());
             ++run.Failed;
@@ -768,17 +908,16 @@ TRatingRun RunRatingPass(const TRatingPass &Pass)
 
 TRatingRun
 RatePendingApplications(const QString &AccNmbr,
-                        const std::function<void(const QSqlRecord &Row, const TRating &Rating)> &OnRated)
+                        const std::function<void(const TAppRow &Row, const TRating &Rating)> &OnRated)
 {
     TRatingPass pass;
     if (!AccNmbr.trimmed().isEmpty()) {
         pass.Where = QStringLiteral("A.FACCNMBR = :FACCNMBR");
         pass.Binds.insert(QStringLiteral("FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
     }
-    pass.Update = QStringLiteral("Update APPLICATIONS Set FAPPISOK = :FAPPISOK Where FACCNMBR = :FACCNMBR "
-                                 "And FMNGMTID = :FMNGMTID And FACCHIST = 'N'");
-    pass.Store = [](const QSqlRecord &, const TRating &rating) {
-        return QVariantMap{{QStringLiteral("FAPPISOK"), rating.Status}};
+    pass.Update = QStringLiteral("Update APPLICATIONS Set FAPPISOK = ? Where ") + RatingRowCondition();
+    pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
+        values << rating.Status;
     };
     pass.SelectError =
         QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Rating Applications (S.Q.).");

@@ -13,7 +13,10 @@
 // sires, the partial-code answers, the tag types, the pending dams, whether any tag type exists)
 // is read once and answered from memory. Without one, every question goes to the database.
 
+#include <QDate>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QSet>
 #include <QSqlError>
 #include <QSqlRecord>
@@ -25,6 +28,7 @@
 #include <vector>
 
 class QObject;
+class QSqlQuery;
 
 // ---------------------------------------------------------------------------------------
 // One application
@@ -46,11 +50,62 @@ const std::vector<TAppColumn> &ApplicationColumnTable();
 // 'Y', an empty Int its Empty value, an empty date or time stamp null.
 void SetColumnValue(const TAppColumn &Column, const QVariant &Value);
 
+// A row of a select over APPLICATIONS, read by column positions resolved once for the select
+// (never by name on each row). Slots are the columns of ApplicationColumnTable in their order,
+// then the four label columns of the tag type and the row's identity (RowKeySlot).
+class TAppRow {
+public:
+    // Resolves the positions from the select's columns (QSqlQuery::record() once).
+    explicit TAppRow(const QSqlRecord &Layout);
+    // The row values are read from: the query's current row, or a record.
+    void Use(const QSqlQuery &Query)
+    {
+        m_query = &Query;
+        m_record = nullptr;
+        m_values = nullptr;
+    }
+    void Use(const QSqlRecord &Record)
+    {
+        m_record = &Record;
+        m_query = nullptr;
+        m_values = nullptr;
+    }
+    // Values read from the select in its column order (a row kept for later).
+    void Use(const QVariantList &Values)
+    {
+        m_values = &Values;
+        m_query = nullptr;
+        m_record = nullptr;
+    }
+
+    // The slot of a column by name (a column of APPLICATIONS, FLB1LIN1..FLB2LIN2 or FROWKEY);
+    // -1 when there is none. Callers on a per-row path keep the answer.
+    static int Slot(const char *Column);
+    static int RowKeySlot();
+
+    QVariant Value(int Slot) const; // null when the select lacks the column
+    QVariant Value(const char *Column) const { return Value(Slot(Column)); }
+    QString Text(int Slot) const; // trimmed
+    bool Flag(int Slot) const;    // 'Y'
+    int Int(int Slot, int Empty = 0) const;
+    QDate Date(int Slot) const;
+    // The row's identity within the transaction (empty when the select did not read it).
+    QString Key() const { return Text(RowKeySlot()); }
+
+private:
+    std::vector<int> m_pos; // by slot: the column's position in the select, -1 when absent
+    const QSqlQuery *m_query = nullptr;
+    const QSqlRecord *m_record = nullptr;
+    const QVariantList *m_values = nullptr;
+};
+
 // Copies a row of APPLICATIONS (every column) into the stored values (V…).
+void LoadFromFields(const TAppRow &Row);
 void LoadFromFields(const QSqlRecord &Row);
 // Fills the working copies (T…) and the label items from a row of APPLICATIONS joined with the
 // four label columns of its tag type (FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2), then derives the
 // tag type in force and, for applications named by the account, the calf name.
+void LoadUpdateValidationVars(const TAppRow &Row);
 void LoadUpdateValidationVars(const QSqlRecord &Row);
 // The tag type in force for the working copies: the application's own OwnType (when its own ID
 // option carries tags) unless it follows the account's ID settings; then the account's tag type,
@@ -117,8 +172,14 @@ private:
 };
 
 // The select of stored rows with the label columns of their tag type that
-// LoadUpdateValidationVars reads; Where is appended (e.g. "A.FACCHIST = 'N'").
+// LoadUpdateValidationVars reads, and each row's identity (FROWKEY); Where is appended (e.g.
+// "A.FACCHIST = 'N'").
 QString RatingSelect(const QString &Where);
+// The condition that picks one row read by RatingSelect by its identity, itself pending: one
+// positional parameter, the row's Key(). The identity is the engine's own record key, valid
+// for the transaction that read it; two pending rows that share an (account, management ID)
+// pair are still told apart.
+QString RatingRowCondition();
 
 // What rating one loaded application gave.
 struct TRating {
@@ -133,6 +194,7 @@ TRating RateLoadedApplication();
 // Makes the row's account current when it is not (LoadSomeAccountValues, with its tag rules
 // and series), then LoadUpdateValidationVars and RateLoadedApplication.
 TRating RateStoredApplication(const QSqlRecord &Row);
+TRating RateStoredApplication(const TAppRow &Row);
 
 // The outcome of a batch.
 struct TRatingRun {
@@ -141,24 +203,31 @@ struct TRatingRun {
     bool SelectFailed = false;    // the selection failed ("(S.Q.)"): the run stopped
     std::array<int, 10> Counts{}; // rated applications by status
     QStringList Errors;           // what went wrong, in the order it happened
+    // (account, management ID) pairs held by more than one of the pending rows rated (each
+    // pair once): such rows come from outside the program (an older file, a restored backup);
+    // each was rated and stored on its own.
+    QList<QPair<QString, QString>> SharedKeys;
 };
 
 // One pass over pending applications: each row the condition picks (always pending) is loaded
-// with its own account current, rated, and stored by the caller's statement. The statement
-// binds :FACCNMBR and :FMNGMTID (the row's key) and the values Store gives. A failed update
+// with its own account current, rated, and stored by the caller's statement, one transaction
+// for the whole pass. The statement has positional parameters: the values Store appends, in
+// order, then the row's identity for its condition, which ends with RatingRowCondition() (each
+// row is stored by its own identity, never by its account and management ID). A failed update
 // is reported with UpdateError and the pass goes on; a failed selection with SelectError ends
 // it; what was done is committed, and the account current before the pass is loaded again.
-// Reports are collected (each is logged), never one box per row.
+// Reports are collected (each is logged), never one box per row; the trace lines of the pass
+// are written in one buffered write.
 struct TRatingPass {
     QString Where;     // on the columns of A (APPLICATIONS), e.g. "A.FACCNMBR = :FACCNMBR"
     QVariantMap Binds; // the values of Where
-    QString Update;
-    std::function<QVariantMap(const QSqlRecord &Row, const TRating &Rating)> Store;
+    QString Update;    // "Update APPLICATIONS Set FAPPISOK = ? Where " + RatingRowCondition()
+    std::function<void(const TAppRow &Row, const TRating &Rating, QVariantList &Values)> Store;
     // Runs after the row is loaded into the working copies and before it is rated.
-    std::function<void(const QSqlRecord &Row)> Prepare;
+    std::function<void(const TAppRow &Row)> Prepare;
     QString SelectError; // English: shown and logged
     QString UpdateError;
-    std::function<void(const QSqlRecord &Row, const TRating &Rating)> OnRated;
+    std::function<void(const TAppRow &Row, const TRating &Rating)> OnRated;
 };
 TRatingRun RunRatingPass(const TRatingPass &Pass);
 // Told the number of applications done after each one (a screen's progress monitor).
@@ -168,6 +237,6 @@ inline std::function<void(int Done)> RatingProgress;
 // (FAPPISOK), and commits what was done. OnRated sees each rated row before the next is
 // loaded (the process-wide values describe it). A failed update is logged and the run goes
 // on; a failed selection stops it. Errors are collected rather than shown one box per row.
-TRatingRun RatePendingApplications(
-    const QString &AccNmbr,
-    const std::function<void(const QSqlRecord &Row, const TRating &Rating)> &OnRated = {});
+TRatingRun
+RatePendingApplications(const QString &AccNmbr,
+                        const std::function<void(const TAppRow &Row, const TRating &Rating)> &OnRated = {});

@@ -108,18 +108,11 @@ TRatingRun UpdateAppsFromAccSettings(const QString &AccNmbr)
 TRatingRun UpdateAppsFromHerdOrSires(const QString &)
 {
     TRatingPass pass;
-    pass.Update =
-        QStringLiteral("Update APPLICATIONS Set FCALFNAM = :FCALFNAM, FRANNAM1 = :FRANNAM1, "
-                       "FRANNAM2 = :FRANNAM2, FRANNAM3 = :FRANNAM3, FTYPNMBR = :FTYPNMBR, "
-                       "FAPPISOK = :FAPPISOK Where FACCNMBR = :FACCNMBR And FMNGMTID = :FMNGMTID And "
-                       "FACCHIST = 'N'");
-    pass.Store = [](const QSqlRecord &, const TRating &rating) {
-        return QVariantMap{{QStringLiteral("FCALFNAM"), TCalfNam},
-                           {QStringLiteral("FRANNAM1"), VRanNam1},
-                           {QStringLiteral("FRANNAM2"), VRanNam2},
-                           {QStringLiteral("FRANNAM3"), VRanNam3},
-                           {QStringLiteral("FTYPNMBR"), TextOrNull(TTypNmbr)},
-                           {QStringLiteral("FAPPISOK"), rating.Status}};
+    pass.Update = QStringLiteral("Update APPLICATIONS Set FCALFNAM = ?, FRANNAM1 = ?, FRANNAM2 = ?, "
+                                 "FRANNAM3 = ?, FTYPNMBR = ?, FAPPISOK = ? Where ") +
+                  RatingRowCondition();
+    pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
+        values << TCalfNam << VRanNam1 << VRanNam2 << VRanNam3 << TextOrNull(TTypNmbr) << rating.Status;
     };
     pass.SelectError = QStringLiteral(
         "Errors trying to Open APPLICATIONS TABLE for Updating Applications From Herd Or Sires (S.Q.).");
@@ -137,18 +130,19 @@ TRatingRun UpdateAppsFromTagAssignments(const QString &AccNmbr)
     pass.Binds.insert(QStringLiteral("FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
     // An application that follows the registry settings is grouped by the account's
     // registration type, which a profile save may change before its registry run.
-    pass.Prepare = [](const QSqlRecord &row) {
-        if (ReadFlag(row.value(QStringLiteral("FREGSETS")))) {
+    pass.Prepare = [](const TAppRow &row) {
+        static const int regSets = TAppRow::Slot("FREGSETS");
+        static const int typNmbr = TAppRow::Slot("FTYPNMBR");
+        if (row.Flag(regSets)) {
             TRegType = RegnType;
-            TTypNmbr = TagTypeInForce(row.value(QStringLiteral("FTYPNMBR")).toString());
+            TTypNmbr = TagTypeInForce(row.Text(typNmbr));
         }
     };
-    pass.Update = QStringLiteral("Update APPLICATIONS Set FTYPNMBR = :FTYPNMBR, FAPPISOK = :FAPPISOK Where "
-                                 "FACCNMBR = :FACCNMBR And FMNGMTID = :FMNGMTID And FACCHIST = 'N' And "
-                                 "FACCSETS = 'Y'");
-    pass.Store = [](const QSqlRecord &, const TRating &rating) {
-        return QVariantMap{{QStringLiteral("FTYPNMBR"), TextOrNull(TTypNmbr)},
-                           {QStringLiteral("FAPPISOK"), rating.Status}};
+    pass.Update =
+        QStringLiteral("Update APPLICATIONS Set FTYPNMBR = ?, FAPPISOK = ? Where FACCSETS = 'Y' And ") +
+        RatingRowCondition();
+    pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
+        values << TextOrNull(TTypNmbr) << rating.Status;
     };
     pass.SelectError = QStringLiteral(
         "Errors trying to Open APPLICATIONS TABLE for Updating Applications From Tag Assignments. (S.Q.)");
@@ -167,10 +161,11 @@ TRatingRun UpdateAppsFromTagSeries(const QString &AccNmbr)
         pass.Where = QStringLiteral("A.FACCNMBR = :FACCNMBR");
         pass.Binds.insert(QStringLiteral("FACCNMBR"), given);
     }
-    pass.Prepare = [given, national, rfid](const QSqlRecord &row) {
-        const QString stored = row.value(QStringLiteral("FRFIDAIN")).toString().trimmed();
-        QString value =
-            !stored.isEmpty() ? stored : row.value(QStringLiteral("FAMIDCOD")).toString().trimmed();
+    pass.Prepare = [given, national, rfid](const TAppRow &row) {
+        static const int rfidSlot = TAppRow::Slot("FRFIDAIN");
+        static const int nationalSlot = TAppRow::Slot("FAMIDCOD");
+        const QString stored = row.Text(rfidSlot);
+        QString value = !stored.isEmpty() ? stored : row.Text(nationalSlot);
         const bool ownSeries = TagSerPr == 2 && !given.isEmpty() && PadAccNmbr(TAccNmbr) == given;
         if (ownSeries || TagSerPr == 3) {
             qint64 mngmt = 0;
@@ -189,13 +184,10 @@ TRatingRun UpdateAppsFromTagSeries(const QString &AccNmbr)
         if (!TextToInt64(TNatCode, NatCod))
             NatCod = 0;
     };
-    pass.Update =
-        QStringLiteral("Update APPLICATIONS Set FAMIDCOD = :FAMIDCOD, FRFIDAIN = :FRFIDAIN, FAPPISOK = "
-                       ":FAPPISOK Where FACCNMBR = :FACCNMBR And FMNGMTID = :FMNGMTID And FACCHIST = 'N'");
-    pass.Store = [national, rfid](const QSqlRecord &, const TRating &rating) {
-        return QVariantMap{{QStringLiteral("FAMIDCOD"), *national},
-                           {QStringLiteral("FRFIDAIN"), *rfid},
-                           {QStringLiteral("FAPPISOK"), rating.Status}};
+    pass.Update = QStringLiteral("Update APPLICATIONS Set FAMIDCOD = ?, FRFIDAIN = ?, FAPPISOK = ? Where ") +
+                  RatingRowCondition();
+    pass.Store = [national, rfid](const TAppRow &, const TRating &rating, QVariantList &values) {
+        values << *national << *rfid << rating.Status;
     };
     pass.SelectError = QStringLiteral(
         "Errors trying to Open APPLICATIONS TABLE for Updating Applications From Tag Series (S.Q.).");
@@ -209,11 +201,9 @@ TRatingRun UpdateAppsFromTagTypes(const QString &TypNmbr)
     TRatingPass pass;
     pass.Where = QStringLiteral("A.FTYPNMBR = :FTYPNMBR");
     pass.Binds.insert(QStringLiteral("FTYPNMBR"), TypNmbr.trimmed());
-    pass.Update =
-        QStringLiteral("Update APPLICATIONS Set FAPPISOK = :FAPPISOK Where FACCNMBR = :FACCNMBR And "
-                       "FMNGMTID = :FMNGMTID And FACCHIST = 'N'");
-    pass.Store = [](const QSqlRecord &, const TRating &rating) {
-        return QVariantMap{{QStringLiteral("FAPPISOK"), rating.Status}};
+    pass.Update = QStringLiteral("Update APPLICATIONS Set FAPPISOK = ? Where ") + RatingRowCondition();
+    pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
+        values << rating.Status;
     };
     pass.SelectError = QStringLiteral(
         "Errors trying to Open APPLICATIONS TABLE for Updating Applications From Tag Types (S.Q.).");

@@ -163,11 +163,7 @@ bool HasRecordSeparator(const QString &Text)
 
 bool IsValidIsoText(const QString &S)
 {
-    try {
-        return IsValidIsoCode(S);
-    } catch (const EConvertError &) {
-        return false;
-    }
+    return IsValidIsoCodeText(S);
 }
 
 // ---------------------------------------------------------------------------------------

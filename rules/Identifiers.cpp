@@ -295,26 +295,47 @@ bool IsIsoCode(QStringView S)
     return S.size() == 3 && AllDigits(S) && Iso3166Codes.contains(S);
 }
 
-bool IsValidIsoCode(QStringView S)
+namespace {
+// The ISO test without exceptions: *NotNumber receives the part that had to be a number and is
+// not (the answer is false then).
+bool IsoCodeCheck(QStringView S, QStringView *NotNumber)
 {
-    const auto number = [](QStringView digits) {
+    const auto atLeast = [NotNumber](QStringView digits, qint64 least) {
         qint64 n = 0;
-        if (!TextToInt64(digits, n))
-            throw EConvertError(QT_TRANSLATE_NOOP("Identifiers", "'%1' is not a valid integer value"),
-                                digits.toString());
-        return n;
+        if (!TextToInt64(digits, n)) {
+            *NotNumber = digits;
+            return false;
+        }
+        return n >= least;
     };
     const qsizetype len = S.size();
     bool first = true;
     if (len == 15) {
         first = IsIsoCode(S.first(3));
         if (first && S.first(3) == u"840")
-            first = number(S.sliced(3)) >= 3000000000;
+            first = atLeast(S.sliced(3), 3000000000);
     } else if (len >= 11 && len <= 14) {
-        first = number(S) >= 3000000000;
+        first = atLeast(S, 3000000000);
     }
     const bool second = len == 10 || len == 11 || len == 12 || len == 15;
     return first && second;
+}
+} // namespace
+
+bool IsValidIsoCode(QStringView S)
+{
+    QStringView notNumber;
+    const bool valid = IsoCodeCheck(S, &notNumber);
+    if (!notNumber.isNull())
+        throw EConvertError(QT_TRANSLATE_NOOP("Identifiers", "'%1' is not a valid integer value"),
+                            notNumber.toString());
+    return valid;
+}
+
+bool IsValidIsoCodeText(QStringView S)
+{
+    QStringView notNumber;
+    return IsoCodeCheck(S, &notNumber);
 }
 
 // ---------------------------------------------------------------------------------------

@@ -113,6 +113,9 @@ bool IsIsoCode(QStringView S);
 // Throws EConvertError for text of 11 to 14 characters, or of 15 beginning with "840", that is
 // not a number; callers pass digits.
 bool IsValidIsoCode(QStringView S);
+// The same test for text that may not be a number: such text is simply not valid (no exception,
+// so that batches of applications never throw on their per-row path).
+bool IsValidIsoCodeText(QStringView S);
 
 // ---------------------------------------------------------------------------------------
 // Sire registrations and the registration string of the submission files.

@@ -227,6 +227,13 @@ const char *const SubmitFailed = "Errors trying to Open SUBMIT TABLE for Updatin
 const char *const CommitFailed = "Errors trying to Commit the Submission of Applications.";
 const char *const StartFailed = "Errors trying to Start the Submission of Applications.";
 
+// The selected applications: the select's columns, and each row's values in their order
+// (read by position, never copied as records).
+struct TSelectedRows {
+    QSqlRecord Layout;
+    QList<QVariantList> Values;
+};
+
 // Whether any name the association receives for a sequence is taken.
 bool NamesTaken(const TSubmissionFileNames &Names, const std::function<bool(const QString &)> &Taken)
 {
@@ -248,7 +255,7 @@ private:
     bool FailDb(const char *Sentence, const QSqlError &Error);
     bool FailDb(const char *Sentence, const QString &Detail);
     bool Write(const QString &Name, const QByteArray &Bytes);
-    bool Build(QList<QSqlRecord> &Rows);
+    bool Build(TSelectedRows &Rows);
     bool ReadPictures();
     bool WriteFiles();
     bool CopyFiles();
@@ -310,14 +317,17 @@ bool TRun::Write(const QString &Name, const QByteArray &Bytes)
 }
 
 // Every record, identification line and tests line, built before anything is written.
-bool TRun::Build(QList<QSqlRecord> &Rows)
+bool TRun::Build(TSelectedRows &Rows)
 {
-    const qsizetype total = Rows.size();
+    const qsizetype total = Rows.Values.size();
     SubBytes.reserve(total * 220);
     const TExportLookups lookups; // each sire and tag type read once in the run
+    const TLogBatch log;          // the trace lines of the run in one write
+    TAppRow row(Rows.Layout);     // the columns' positions, resolved once
     for (qsizetype i = 0; i < total; ++i) {
         ResetAppFields();
-        LoadFromFields(Rows[i]);
+        row.Use(Rows.Values[i]);
+        LoadFromFields(row);
         TExportFault fault;
         const QString record = GetExportRecordString(&fault);
         if (fault.isFault())
@@ -341,7 +351,7 @@ bool TRun::Build(QList<QSqlRecord> &Rows)
             O.Progress(int((i + 1) * 100 / total));
     }
     R.Submitted = int(total);
-    Rows.clear();
+    Rows.Values.clear();
     return true;
 }
 
@@ -618,7 +628,7 @@ TSubmissionOutcome TRun::Run()
     while (O.NameTaken && NamesTaken(R.Names, O.NameTaken))
         R.Names = NameSubmissionFiles(VAccCode, R.Names.Sequence + 1);
 
-    QList<QSqlRecord> rows;
+    TSelectedRows rows;
     {
         QSqlQuery q = DmdTarvoData->newQuery();
         q.setForwardOnly(true);
@@ -630,10 +640,17 @@ TSubmissionOutcome TRun::Run()
             DmdTarvoData->rollback();
             return R;
         }
-        while (q.next())
-            rows.append(q.record());
+        rows.Layout = q.record();
+        const int columns = rows.Layout.count();
+        while (q.next()) {
+            QVariantList values;
+            values.reserve(columns);
+            for (int c = 0; c < columns; ++c)
+                values << q.value(c);
+            rows.Values.append(std::move(values));
+        }
     }
-    if (rows.isEmpty()) {
+    if (rows.Values.isEmpty()) {
         R.Nothing = true;
         R.Failure = Tr(NothingToSubmit).arg(VAccCode.trimmed());
         R.EnglishFailure = QString::fromUtf8(NothingToSubmit).arg(VAccCode.trimmed());

@@ -9,6 +9,33 @@
     </message>
 </context>
 <context>
+    <name>BackupRestore</name>
+    <message>
+        <source>The folder for the Backup File does not exist.</source>
+        <translation>La carpeta para el Archivo de Respaldo no existe.</translation>
+    </message>
+    <message>
+        <source>Errors trying to BACKUP the DataBase. The previous Backup File was kept.</source>
+        <translation>Errores tratando de RESPALDAR la Base de Datos. Se conservó el Archivo de Respaldo anterior.</translation>
+    </message>
+    <message>
+        <source>The Backup File cannot be read. Your DataBase was NOT changed.</source>
+        <translation>El Archivo de Respaldo no se puede leer. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase. Your DataBase was NOT changed.</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>The Backup File does not hold a TARVO DataBase. Your DataBase was NOT changed.</source>
+        <translation>El Archivo de Respaldo no contiene una Base de Datos TARVO. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Please close every other screen before the RESTORE. Your DataBase was NOT changed.</source>
+        <translation>Por favor cierre todas las otras pantallas antes de la RESTAURACION. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+</context>
+<context>
     <name>CalfNaming</name>
     <message>
         <source>The name list &quot;%1&quot; is missing or empty.
@@ -1371,6 +1398,283 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>This Account Number is either Empty or Invalid. Please Repeat...</source>
         <translation>Este Número de Cuenta está Vacío o es Inválido. Por favor Repita...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAddCountries</name>
+    <message>
+        <source>Add Unlisted Country</source>
+        <translation>Añadir País no Listado</translation>
+    </message>
+    <message>
+        <source>Select Country to Add to Table:</source>
+        <translation>Elegir País para Añadir a la Tabla:</translation>
+    </message>
+    <message>
+        <source>&amp;Add</source>
+        <translation>&amp;Añadir</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>This Country IS ALREADY in the Table! Select another one...</source>
+        <translation>¡Éste País YA ESTÁ en la Tabla! Elija otro...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmArchiving</name>
+    <message>
+        <source>Store or Retrieve Applications </source>
+        <translation>Almacenar o Recuperar Aplicaciones </translation>
+    </message>
+    <message>
+        <source>Submitted Applications Archive</source>
+        <translation>Archivo de Aplicaciones Enviadas</translation>
+    </message>
+    <message>
+        <source>Storing Submitted Applications</source>
+        <translation>Almacenando Aplicaciones Enviadas</translation>
+    </message>
+    <message>
+        <source>Select Submitted Applications for Archiving (and Erasing From Table)</source>
+        <translation>Elegir Aplicaciones Enviadas para Almacenar (y Borrar de la Tabla)</translation>
+    </message>
+    <message>
+        <source>By Submitted Dates:</source>
+        <translation>Por Fechas de Envío:</translation>
+    </message>
+    <message>
+        <source>Select Records according to the Submitted Date.</source>
+        <translation>Elegir Registros según la Fecha de Envío.</translation>
+    </message>
+    <message>
+        <source>By Herd Accounts:</source>
+        <translation>Por Cuentas de Ganado:</translation>
+    </message>
+    <message>
+        <source>Select Records according to Submitted Accounts.</source>
+        <translation>Elegir Registros según las Cuentas Enviadas.</translation>
+    </message>
+    <message>
+        <source>Select ALL records to Store.</source>
+        <translation>Elegir TODOS los registros para Almacenar.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Elegir &amp;Todos</translation>
+    </message>
+    <message>
+        <source>Unselect ALL records to Store.</source>
+        <translation>Quitar TODOS los registros para Almacenar.</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect All</source>
+        <translation>&amp;Quitar Todos</translation>
+    </message>
+    <message>
+        <source>Archive File Name:</source>
+        <translation>Nombre del Archivo:</translation>
+    </message>
+    <message>
+        <source>Proceed to Store Selected Records.</source>
+        <translation>Proceder a Almacenar los Registros Elegidos.</translation>
+    </message>
+    <message>
+        <source>&amp;Store</source>
+        <translation>&amp;Almacenar</translation>
+    </message>
+    <message>
+        <source>Tip: use a name you will remember, such as an account or a date.</source>
+        <translation>Sugerencia: use un nombre que recuerde, como una cuenta o una fecha.</translation>
+    </message>
+    <message>
+        <source>Retrieve Archived Applications</source>
+        <translation>Recuperar Aplicaciones Almacenadas</translation>
+    </message>
+    <message>
+        <source>Select Archive Files with Applications to be Retrieved</source>
+        <translation>Elegir Archivos con Aplicaciones para Recuperar</translation>
+    </message>
+    <message>
+        <source>Select ALL Archive Files to Retrieve from.</source>
+        <translation>Elegir TODOS los Archivos para Recuperar.</translation>
+    </message>
+    <message>
+        <source>Unselect ALL Archive Files to Retrieve from.</source>
+        <translation>Quitar TODOS los Archivos para Recuperar.</translation>
+    </message>
+    <message>
+        <source>Proceed to Retrieve from Selected Archives.</source>
+        <translation>Proceder a Recuperar de los Archivos Elegidos.</translation>
+    </message>
+    <message>
+        <source>&amp;Retrieve</source>
+        <translation>&amp;Recuperar</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Ayuda</translation>
+    </message>
+    <message>
+        <source>Close this Screen and Return to REVIEW Screen.</source>
+        <translation>Cerrar esta Pantalla y Volver a la Pantalla de REVISIÓN.</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No Nat.ID</source>
+        <translation>Sin ID.Nal.</translation>
+    </message>
+    <message>
+        <source>No Applications Selected</source>
+        <translation>Sin Aplicaciones Elegidas</translation>
+    </message>
+    <message>
+        <source>Applications Selected for Archiving: </source>
+        <translation>Aplicaciones Elegidas para Almacenar: </translation>
+    </message>
+    <message>
+        <source>No Archives Selected</source>
+        <translation>Sin Archivos Elegidos</translation>
+    </message>
+    <message>
+        <source>Archives Selected for Retrieving: </source>
+        <translation>Archivos Elegidos para Recuperar: </translation>
+    </message>
+    <message>
+        <source>Do NOT use File Extensions nor Special Characters</source>
+        <translation>NO use Extensiones de Archivos ni Caracteres Especiales</translation>
+    </message>
+    <message>
+        <source>Archive Already Exists... Do you want to Replace it?</source>
+        <translation>El Archive Ya Existe... ¿Quiere Reemplazarlo?</translation>
+    </message>
+    <message>
+        <source>Archiving Status...</source>
+        <translation>Estado Archivamiento...</translation>
+    </message>
+    <message>
+        <source>The Applications were NOT archived and NOT deleted.</source>
+        <translation>Las Aplicaciones NO fueron almacenadas NI borradas.</translation>
+    </message>
+    <message>
+        <source>%1 Selected Applications have been placed in the Archive File %2.</source>
+        <translation>%1 Aplicaciones Elegidas han sido colocadas en el Archivo %2.</translation>
+    </message>
+    <message>
+        <source>These Applications hold a comma in an archived value and were NOT archived:</source>
+        <translation>Estas Aplicaciones tienen una coma en un valor almacenado y NO fueron almacenadas:</translation>
+    </message>
+    <message>
+        <source>This File (%1) WAS ALREADY RETRIEVED!... Do You Want to RETRIEVE it again?</source>
+        <translation>¡Éste Archivo (%1) YA FUE RECUPERADO!... ¿Quiere RECUPERARLO Nuevamente?</translation>
+    </message>
+    <message>
+        <source>This Archive File was NOT retrieved:</source>
+        <translation>Este Archivo NO fue recuperado:</translation>
+    </message>
+    <message>
+        <source>%1 Archives :</source>
+        <translation>%1 Archivos :</translation>
+    </message>
+    <message>
+        <source>With Previously Submitted Applications were Retrieved and Inserted into the SUBMITTED Table.</source>
+        <translation>Con Aplicaciones Previamente Enviadas fueron Recuperadas y Colocadas en la Tabla de ENVIADAS.</translation>
+    </message>
+    <message>
+        <source>Retrieving Status...</source>
+        <translation>Estado Recuperación...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmBackupRestore</name>
+    <message>
+        <source>Backup and Restore TARVO DataBase</source>
+        <translation>Respaldo y Restauración de la Base de Datos TARVO</translation>
+    </message>
+    <message>
+        <source>Backup/Restore Process</source>
+        <translation>Proceso de Respaldo/Restauración</translation>
+    </message>
+    <message>
+        <source>Press START button to proceed...</source>
+        <translation>Presionar botón INICIO para proceder...</translation>
+    </message>
+    <message>
+        <source>Start &amp;Backup </source>
+        <translation>Iniciar &amp;Respaldo</translation>
+    </message>
+    <message>
+        <source>Start &amp;Restore</source>
+        <translation>Iniciar &amp;Restauración</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>BACKUP PROCESS CONCLUDED SUCCESSFULLY!</source>
+        <translation>¡PROCESO DE RESPALDO CONCLUYÓ EXITOSAMENTE!</translation>
+    </message>
+    <message>
+        <source>RESTORE PROCESS CONCLUDED SUCCESSFULLY!</source>
+        <translation>¡PROCESO DE RESTAURACION CONCLUYÓ EXISTOSAMENTE!</translation>
+    </message>
+    <message>
+        <source>Backup Process Concluded Succesfully!</source>
+        <translation>¡Proceso de Respaldo Concluyó Exitosamente!</translation>
+    </message>
+    <message>
+        <source>Restore Process Concluded Succesfully!</source>
+        <translation>¡Proceso de Restauración Concluyó Exitosamente!</translation>
+    </message>
+    <message>
+        <source>BACKUP PROCESS FAILED!</source>
+        <translation>¡PROCESO DE RESPALDO FALLÓ!</translation>
+    </message>
+    <message>
+        <source>RESTORE PROCESS FAILED!</source>
+        <translation>¡PROCESO DE RESTAURACION FALLÓ!</translation>
+    </message>
+    <message>
+        <source>The Backup Process Failed. The previous Backup File was kept.</source>
+        <translation>El Proceso de Respaldo Falló. Se conservó el Archivo de Respaldo anterior.</translation>
+    </message>
+    <message>
+        <source>The Restore Process Failed. Your DataBase was NOT changed.</source>
+        <translation>El Proceso de Restauración Falló. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Are YOU SURE you want to perform a BACKUP of your entire DataBase?</source>
+        <translation>¿Está seguro de querer hacer un RESPALDO de toda la Base de Datos?</translation>
+    </message>
+    <message>
+        <source>Select Destination for Backup Files</source>
+        <translation>Elegir Destino para los Archivos Respaldados</translation>
+    </message>
+    <message>
+        <source>BACKUP IN PROGRESS...</source>
+        <translation>RESPALDO EN PROGRESO...</translation>
+    </message>
+    <message>
+        <source>Are YOU SURE you want to RESTORE your entire DataBase?</source>
+        <translation>¿Está seguro de querer RESTAURAR la Base de Datos entera?</translation>
+    </message>
+    <message>
+        <source>Select the Backup File</source>
+        <translation>Elegir el Archivo de Respaldo</translation>
+    </message>
+    <message>
+        <source>Interbase Backup file (*.gdk);;All Files (*)</source>
+        <translation>Archivo de Respaldo Interbase (*.gdk);;Todos los Archivos (*)</translation>
+    </message>
+    <message>
+        <source>RESTORE IN PROGRESS...</source>
+        <translation>RESTAURACION EN PROGRESO...</translation>
     </message>
 </context>
 <context>

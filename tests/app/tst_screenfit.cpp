@@ -25,12 +25,16 @@
 #include "tags/TagAssignmentForm.h"
 #include "tags/TagSeriesForm.h"
 #include "tags/TagTypeForm.h"
+#include "tools/AddCountriesForm.h"
+#include "tools/ArchiveSubmittedForm.h"
+#include "tools/BackupRestoreForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFontDatabase>
 #include <QLabel>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QtTest>
 #include <functional>
 
@@ -156,6 +160,15 @@ private Q_SLOTS:
             {"help", [] { return new TFrmHelp; }},
             {"about", [] { return new TFrmAbout; }},
             {"progress", [] { return new TFrmProgressMonitor; }},
+            {"backup and restore", [] { return new TFrmBackupRestore; }},
+            {"add unlisted countries", [] { return new TFrmAddCountries; }},
+            {"archive, retrieve page", [] { return new TFrmArchiving; }},
+            {"archive, store page",
+             [] {
+                 auto *w = new TFrmArchiving;
+                 w->findChild<QTabWidget *>(QStringLiteral("pgcArchiving"))->setCurrentIndex(0);
+                 return w;
+             }},
         };
         for (const auto &[name, make] : screens) {
             QTest::addRow("%s, English", name) << make << 1;

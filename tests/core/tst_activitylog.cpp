@@ -88,6 +88,7 @@ private Q_SLOTS:
     void endSessionWritesBannerAndCloses();
     void accessSections();
     void deletedLogIsNotWrittenNorRecreated();
+    void batchWritesItsLinesOnceInOrder();
 
     void checkupReadsSampleFiles();
     void unreadableSourcesGiveErrorLines_data();
@@ -317,6 +318,52 @@ void TestActivityLog::deletedLogIsNotWrittenNorRecreated()
     QCOMPARE(lines.first(), QString("TARVOID LOG FILE"));
     QCOMPARE(lines.last(), QString("after the check-up"));
     QVERIFY(!lines.contains("a trace line"));
+}
+
+// A batch gathers its lines and writes them when it ends, in order, after what came before;
+// closing the log meanwhile loses nothing; with no log nothing is gathered or written.
+void TestActivityLog::batchWritesItsLinesOnceInOrder()
+{
+    TarvoLogStartSession();
+    TarvoLogWriteLn("before the batch");
+    const qint64 before = QFileInfo(VLogFile).size();
+    {
+        TLogBatch batch;
+        QVERIFY(TarvoLogWanted());
+        TarvoLogWriteLines({"first", "second"});
+        {
+            TLogBatch inner; // joins the outer batch
+            TarvoLogWriteLn("third");
+        }
+        TarvoLogError("an error", "engine text");
+        QCOMPARE(QFileInfo(VLogFile).size(), before); // nothing written yet
+    }
+    QStringList lines = LogLines(VLogFile);
+    QCOMPARE(lines.mid(lines.indexOf("before the batch")),
+             (QStringList{"before the batch", "first", "second", "third", "an error", "engine text"}));
+
+    {
+        TLogBatch batch;
+        TarvoLogWriteLn("gathered");
+        TarvoLogClose(); // a reader closes the log while a batch runs
+        QCOMPARE(LogLines(VLogFile).constLast(), QString("gathered"));
+        TarvoLogOpenAppend();
+        TarvoLogWriteLn("after reopening");
+    }
+    lines = LogLines(VLogFile);
+    QCOMPARE(lines.mid(lines.size() - 2), (QStringList{"gathered", "after reopening"}));
+
+    QVERIFY(QFile::remove(VLogFile));
+    {
+        TLogBatch batch;
+        QVERIFY(!TarvoLogWanted());
+        TarvoLogWriteLn("nowhere");
+    }
+    QVERIFY(!QFile::exists(VLogFile));
+
+    // The cheap stamp reads like the full one.
+    const QString stamp = LogTimestampNow();
+    QVERIFY(stamp == LogTimestamp() || stamp == LogTimestamp(QDateTime::currentDateTime().addSecs(-1)));
 }
 
 void TestActivityLog::checkupReadsSampleFiles()

@@ -53,6 +53,30 @@ QString One(const QString &sql)
     return q.value(0).isNull() ? "NULL" : q.value(0).toString().trimmed();
 }
 
+// The user's indexes on APPLICATIONS with their columns, e.g. "APPLICATIONS_KEY FACCNMBR,FMNGMTID".
+QStringList ApplicationIndexes()
+{
+    QStringList out;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.exec(
+        "SELECT TRIM(I.RDB$INDEX_NAME), TRIM(S.RDB$FIELD_NAME) FROM RDB$INDICES I JOIN RDB$INDEX_SEGMENTS S "
+        "ON S.RDB$INDEX_NAME = I.RDB$INDEX_NAME WHERE I.RDB$RELATION_NAME = 'APPLICATIONS' "
+        "ORDER BY 1, S.RDB$FIELD_POSITION");
+    QString name, columns;
+    while (q.next()) {
+        if (q.value(0).toString() != name) {
+            if (!name.isEmpty())
+                out << name + " " + columns;
+            name = q.value(0).toString();
+            columns.clear();
+        }
+        columns += (columns.isEmpty() ? "" : ",") + q.value(1).toString();
+    }
+    if (!name.isEmpty())
+        out << name + " " + columns;
+    return out;
+}
+
 // The log written since the mark (lines of this run only).
 QStringList LogSince(qint64 mark)
 {
@@ -185,12 +209,60 @@ private Q_SLOTS:
               "Field FDATEIMP DOES NOT exist in IMPORTS. Proceed to create it."})
             QVERIFY2(lines.contains(expectedLine), expectedLine);
 
+        // The old pending-flag index is gone; the key index serves the statements.
+        QVERIFY(lines.contains("Index APPLICATIONS_HIST slows down APPLICATIONS. Proceed to drop it."));
+        QCOMPARE(ApplicationIndexes(), QStringList{"APPLICATIONS_KEY FACCNMBR,FMNGMTID"});
+
         // A second start does no schema work beyond the view steps.
         mark = LogSize();
         RunSchemaChecks();
         lines = LogSince(mark);
         QVERIFY(!lines.join('\n').contains("DOES NOT exist"));
+        QVERIFY(!lines.join('\n').contains("Index "));
         QVERIFY(DialogSeam::shown().isEmpty());
+    }
+
+    // A file whose key index is missing and whose pending flag has an index under another name
+    // (with rows in the table) comes up with the delivered indexes, logged once.
+    void indexesOfAnOlderFileAreBroughtUpToDate()
+    {
+        TempProgramFolder delivered;
+        delivered.connect();
+        const QStringList expected = ApplicationIndexes();
+        QCOMPARE(expected, QStringList{"APPLICATIONS_KEY FACCNMBR,FMNGMTID"});
+
+        TempProgramFolder folder;
+        folder.connect();
+        QSqlError error;
+        for (const char *sql :
+             {"DROP INDEX APPLICATIONS_KEY", "CREATE INDEX OLD_PENDING ON APPLICATIONS (FACCHIST)",
+              "CREATE INDEX OLD_DATE ON APPLICATIONS (FDATBIRT)"}) {
+            QVERIFY2(DmdTarvoData->execSql(sql, {}, &error), qPrintable(error.text()));
+            QVERIFY(DmdTarvoData->hardCommit());
+        }
+        for (int i = 1; i <= 3; ++i)
+            QVERIFY(DmdTarvoData->execSql(
+                "Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (:M, '12345601', 'N')",
+                {{"M", i}}, &error));
+        QVERIFY(DmdTarvoData->hardCommit());
+
+        TarvoLogStartSession();
+        qint64 mark = LogSize();
+        RunSchemaChecks();
+        QVERIFY(DialogSeam::shown().isEmpty());
+        QStringList lines = LogSince(mark);
+        QVERIFY(
+            lines.contains("Index APPLICATIONS_KEY DOES NOT exist in APPLICATIONS. Proceed to create it."));
+        QVERIFY(lines.contains("Index OLD_PENDING slows down APPLICATIONS. Proceed to drop it."));
+        // An index that does no harm stays.
+        QCOMPARE(ApplicationIndexes(),
+                 (QStringList{"APPLICATIONS_KEY FACCNMBR,FMNGMTID", "OLD_DATE FDATBIRT"}));
+        QCOMPARE(One("Select Count(*) From APPLICATIONS Where FACCNMBR = '12345601' And FACCHIST = 'N'"),
+                 QString("3"));
+
+        mark = LogSize();
+        RunSchemaChecks();
+        QVERIFY(!LogSince(mark).join('\n').contains("Index "));
     }
 
     void languageChoiceSurvivesARestartAndAMissingChoiceIsReported()

@@ -7,10 +7,10 @@
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
+#include "rating/ApplicationRating.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
-#include "rating/ApplicationRating.h"
 #include "tags/TagAssignment.h"
 
 #include <QProcess>
@@ -190,13 +190,11 @@ private Q_SLOTS:
         LoadSomeAccountValues(ByHand); // the account the user works with
         QMap<QString, TRating> ratings;
         QMap<QString, QString> names;
-        const TRatingRun run =
-            RatePendingApplications(QString(), [&](const QSqlRecord &row, const TRating &r) {
-                const QString key =
-                    row.value("FACCNMBR").toString().trimmed() + '/' + row.value("FMNGMTID").toString();
-                ratings.insert(key, r);
-                names.insert(key, TFullNam);
-            });
+        const TRatingRun run = RatePendingApplications(QString(), [&](const TAppRow &row, const TRating &r) {
+            const QString key = row.Text(TAppRow::Slot("FACCNMBR")) + '/' + row.Value("FMNGMTID").toString();
+            ratings.insert(key, r);
+            names.insert(key, TFullNam);
+        });
         QCOMPARE(run.Rated, 10);
         QCOMPARE(run.Failed, 0);
         QVERIFY(!run.SelectFailed);

@@ -304,6 +304,7 @@ private Q_SLOTS:
     void screenMainPath();
     void screenRefusals();
     void cliWritesTheScreensFiles();
+    void twinRowsKeepTheirOwnStatus();
 
 private:
     TSubmitOptions Options(const QString &Folder) const;
@@ -1091,6 +1092,68 @@ void TestSubmissionRun::cliWritesTheScreensFiles()
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("does not exist or cannot be written"));
+}
+
+// Two pending rows that share an (account, management ID) pair, as an older file or a restored
+// backup may hold them: one ready, one whose barn name breaks the record apart. Rating stores
+// each row's own status and warns about the pair; the submission sends only the ready one.
+void TestSubmissionRun::twinRowsKeepTheirOwnStatus()
+{
+    AddAccount();
+    Exec("Insert Into USER_SIRES (FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, FSHONAME, "
+         "FTRANSFR) "
+         "Values (7, 'HO', 8190, '007HO08190', '123456', 'USA', 'JOE', 'N')");
+    const QVariantMap ready{{"FDATBIRT", QDate::currentDate().addDays(-10)},
+                            {"FSIREREG", "7HO8190"},
+                            {"FACDAMID", "UNK"},
+                            {"FDAMCTRY", "USA"},
+                            {"FAMIDCOD", "123456788"},
+                            {"FNAMSETS", "N"},
+                            {"FCALFNAM", "ACME BELLA"}};
+    QVariantMap twin = ready;
+    twin.insert({{"FBARNAME", "SALLY"}, {"FAPPISOK", 1}});
+    AddApplication(2001, twin);
+    twin.insert({{"FBARNAME", "SAL,LY"}, {"FAPPISOK", 0}});
+    AddApplication(2001, twin);
+    twin = ready;
+    twin.insert("FAPPISOK", 1);
+    AddApplication(2002, twin);
+    DmdTarvoData->disconnect();
+
+    QProcess p;
+    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"), {"rate", "--account", Account});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 0);
+    const QStringList lines = QString::fromUtf8(p.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+    QCOMPARE(lines.size(), 4); // one line per application, then the totals
+    QVERIFY2(lines[0].startsWith("A123451\t2001\t") && lines[1].startsWith("A123451\t2001\t"),
+             qPrintable(lines.join('\n')));
+    QVERIFY2(lines[2].startsWith("A123451\t2002\tOK"), qPrintable(lines.join('\n')));
+    QCOMPARE(lines[3], QString("TOTAL 3\tOK 2\tINCOMPLETE 1\tNO TAG 0"));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QString("tarvoid-cli: warning: pending applications share account A123451 and management ID "
+                     "2001; each was rated on its own\n"));
+
+    QVERIFY(m_folder->connect());
+    QCOMPARE(Column("Select FBARNAME || ' ' || FAPPISOK From APPLICATIONS Where FMNGMTID = 2001 Order By 1"),
+             (QVariantList{"SAL,LY 1", "SALLY 0"}));
+    DmdTarvoData->disconnect();
+
+    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+            {"submit", "--account", Account, "--folder", m_out->path()});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()), QString());
+    QCOMPARE(p.exitCode(), 0);
+    const QByteArray sent = ReadAll(m_out->path() + "/A12345.001");
+    QCOMPARE(sent.count("\r\n"), 2);
+    QVERIFY2(sent.contains(",002001,SALLY,") && sent.contains(",002002,"), sent.constData());
+    QVERIFY(!sent.contains("SAL,LY"));
+
+    QVERIFY(m_folder->connect());
+    QCOMPARE(
+        Column("Select FBARNAME || ' ' || FACCHIST || ' ' || FAPPISOK From APPLICATIONS Where FMNGMTID = "
+               "2001 Order By 1"),
+        (QVariantList{"SAL,LY N 1", "SALLY Y 0"}));
 }
 
 QTEST_MAIN(TestSubmissionRun)

@@ -1,0 +1,260 @@
+#include "BackupRestore.h"
+
+#include "DatabaseService.h"
+#include "ToolFiles.h"
+
+#include "core/SchemaChecks.h"
+#include "core/TarvoDataModule.h"
+#include "core/TarvoGlobals.h"
+#include "core/TarvoLanguage.h"
+#include "core/TarvoLog.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QSqlQuery>
+#include <QUuid>
+
+namespace {
+QString Tr(const char *text)
+{
+    return QCoreApplication::translate("BackupRestore", text);
+}
+
+// Runs the service, logging each line and handing it on; a fault of the tests' seam makes
+// the run fail at that line.
+TServiceRun RunLogged(const std::function<TServiceRun(const TServiceLine &)> &service, const TToolLine &line,
+                      bool &faulted)
+{
+    faulted = false;
+    return service([&](const QString &text) {
+        TarvoLogWriteLn(text);
+        if (line)
+            line(text);
+        if (ServiceLineFault && !faulted && !ServiceLineFault(text))
+            faulted = true;
+    });
+}
+
+// The engine's own words for a failed run: its error, else the output lines that tell of one.
+QString EngineText(const TServiceRun &run)
+{
+    if (!run.ErrorText.isEmpty())
+        return run.ErrorText;
+    QStringList errors;
+    for (const QString &text : run.Lines)
+        if (text.contains(QLatin1String("ERROR")))
+            errors << text.trimmed();
+    return errors.join('\n');
+}
+
+void Fail(TToolRun &result, const char *message, const QString &engineText)
+{
+    result.Ok = false;
+    result.Error = Tr(message) + (engineText.isEmpty() ? QString() : "\n" + engineText);
+    result.ErrorLog = QString::fromLatin1(message) + (engineText.isEmpty() ? QString() : "\n" + engineText);
+    TarvoLogError(QString::fromLatin1(message), engineText);
+}
+
+// The tables every database of the program holds, whatever its age.
+const QStringList &ProgramTables()
+{
+    static const QStringList tables{"HERD_ACCOUNT", "APPLICATIONS",   "PENDING_DAMS", "TAG_TYPES",
+                                    "TAG_SERIES",   "TAG_ASSIGNMENT", "USER_SIRES",   "MASTER_SIRES",
+                                    "BREEDS",       "COUNTRIES",      "SUBMIT",       "IMPORTS",
+                                    "UPDATES_CTL",  "USER_OPTIONS"};
+    return tables;
+}
+
+// Opens the restored file on a connection of its own and checks that it holds the program's
+// tables; the connection is closed again before returning.
+bool HoldsProgramTables(const QString &file, QString &reason)
+{
+    const QString name = "tarvo-restored-" + QUuid::createUuid().toString(QUuid::Id128);
+    bool ok = false;
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", name);
+        db.setDatabaseName(file);
+        db.setUserName("SYSDBA");
+        db.setPassword("masterkey");
+        db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
+        if (!db.open()) {
+            reason = db.lastError().text().trimmed();
+        } else {
+            QSqlQuery q(db);
+            QStringList found;
+            if (q.exec("Select Trim(RDB$RELATION_NAME) From RDB$RELATIONS Where RDB$SYSTEM_FLAG = 0")) {
+                while (q.next())
+                    found << q.value(0).toString().trimmed().toUpper();
+                QStringList missing;
+                for (const QString &table : ProgramTables())
+                    if (!found.contains(table))
+                        missing << table;
+                ok = missing.isEmpty();
+                if (!ok)
+                    reason = "Missing tables: " + missing.join(", ");
+            } else {
+                reason = q.lastError().text().trimmed();
+            }
+            q.finish();
+            db.close();
+        }
+    }
+    QSqlDatabase::removeDatabase(name);
+    return ok;
+}
+
+// After the swap: the start-up checks bring the restored file to the current layout and the
+// reference arrays reload. The session keeps its preferences and its language.
+void AfterSwap()
+{
+    const int language = FLanguage;
+    RunSchemaChecks();
+    if (FLanguage != language)
+        ApplyLanguage(language);
+    LoadReferenceArrays();
+    if (DatabaseRestored)
+        DatabaseRestored();
+}
+} // namespace
+
+QString DefaultBackupFolder()
+{
+    return MainProgPath + "Data";
+}
+
+QString RestoredBackupOfLive(const QString &database)
+{
+    return database + ".bak";
+}
+
+TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLine &line)
+{
+    TToolRun result;
+    const QString database = data.databasePath().isEmpty() ? TarvoDatabaseFile() : data.databasePath();
+    if (data.connected())
+        data.hardCommit(); // open work goes into the backup
+    const QFileInfo target(file);
+    if (!target.absoluteDir().exists()) {
+        Fail(result, QT_TRANSLATE_NOOP("BackupRestore", "The folder for the Backup File does not exist."),
+             QDir::toNativeSeparators(target.absolutePath()));
+        return result;
+    }
+    const QString temporary = TemporaryBeside(target.absoluteFilePath(), ".part");
+    bool faulted = false;
+    const TServiceRun run = RunLogged(
+        [&](const TServiceLine &each) { return DatabaseService().Backup(database, temporary, each); }, line,
+        faulted);
+    result.Lines = run.Lines;
+    const QFileInfo written(temporary);
+    QString reason;
+    if (!run.Ok() || faulted || !written.exists() || written.size() == 0) {
+        QFile::remove(temporary);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to BACKUP the DataBase. The previous Backup File was kept."),
+             faulted ? QStringLiteral("The backup was interrupted.") : EngineText(run));
+        return result;
+    }
+    if (!ReplaceFile(temporary, target.absoluteFilePath(), reason)) {
+        QFile::remove(temporary);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to BACKUP the DataBase. The previous Backup File was kept."),
+             reason);
+        return result;
+    }
+    result.Ok = true;
+    return result;
+}
+
+TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLine &line)
+{
+    TToolRun result;
+    const QString database = data.databasePath().isEmpty() ? TarvoDatabaseFile() : data.databasePath();
+    const QFileInfo source(file);
+    if (!source.isFile() || !source.isReadable()) {
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "The Backup File cannot be read. Your DataBase was NOT changed."),
+             QDir::toNativeSeparators(source.absoluteFilePath()));
+        return result;
+    }
+    const QString temporary = TemporaryBeside(database, ".restore");
+    bool faulted = false;
+    const TServiceRun run = RunLogged(
+        [&](const TServiceLine &each) {
+            return DatabaseService().Restore(source.absoluteFilePath(), temporary, each);
+        },
+        line, faulted);
+    result.Lines = run.Lines;
+    QString reason;
+    if (!run.Ok() || faulted) {
+        QFile::remove(temporary);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
+             faulted ? QStringLiteral("The restore was interrupted.") : EngineText(run));
+        return result;
+    }
+    if (!HoldsProgramTables(temporary, reason)) {
+        QFile::remove(temporary);
+        Fail(result,
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "The Backup File does not hold a TARVO DataBase. Your DataBase was NOT changed."),
+             reason);
+        return result;
+    }
+    if (CloseScreensForRestore && !CloseScreensForRestore()) {
+        QFile::remove(temporary);
+        result.Refused = true;
+        Fail(result,
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "Please close every other screen before the RESTORE. Your DataBase was NOT changed."),
+             QString());
+        return result;
+    }
+
+    // The swap: the live file is kept as the .bak until the restored one is open.
+    const bool wasConnected = data.connected();
+    data.disconnect(); // open work is committed
+    const QString kept = RestoredBackupOfLive(database);
+    const bool liveExists = QFileInfo::exists(database);
+    bool moved = false;
+    // Any failure of the swap puts the live file back in its place and reconnects as before.
+    const auto undo = [&](const QString &why) {
+        QFile::remove(temporary);
+        QString ignored;
+        if (moved)
+            ReplaceFile(kept, database, ignored);
+        if (wasConnected)
+            data.connectTo(database);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
+             why);
+        return result;
+    };
+    if (liveExists) {
+        if (!ReplaceFile(database, kept, reason))
+            return undo(reason);
+        moved = true;
+    }
+    if (!ReplaceFile(temporary, database, reason))
+        return undo(reason);
+    QSqlError error;
+    if (!data.connectTo(database, &error)) {
+        // The restored file would not open after all.
+        if (!liveExists)
+            QFile::remove(database);
+        return undo(error.text().trimmed());
+    }
+    AfterSwap();
+    result.Ok = true;
+    return result;
+}

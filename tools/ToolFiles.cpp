@@ -1,0 +1,40 @@
+#include "ToolFiles.h"
+
+#include "core/TarvoUtils.h"
+#include "core/UserOptions.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <QWidget>
+#include <filesystem>
+#include <system_error>
+
+QString TemporaryBeside(const QString &target, const QString &suffix)
+{
+    const QFileInfo info(target);
+    QString name;
+    do
+        name = info.absolutePath() + "/." + info.fileName() + "." +
+               QUuid::createUuid().toString(QUuid::Id128).left(12) + suffix;
+    while (QFileInfo::exists(name));
+    return name;
+}
+
+bool ReplaceFile(const QString &from, const QString &to, QString &reason)
+{
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(from).toStdString(), QFile::encodeName(to).toStdString(),
+                            error);
+    if (error)
+        reason = QString::fromLocal8Bit(error.message().c_str());
+    return !error;
+}
+
+void FitToolScreen(QWidget *screen)
+{
+    if (ResizeSc)
+        SizeForTaskBar(screen);
+    else if (screen->isMaximized())
+        screen->showNormal();
+}
