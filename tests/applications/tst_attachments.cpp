@@ -15,6 +15,7 @@
 #include "core/TarvoMessages.h"
 #include "core/UserOptions.h"
 #include "rules/ApplicationState.h"
+#include "submission/SubmissionRun.h"
 
 #include <QApplication>
 #include <QGroupBox>
@@ -22,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -103,6 +105,8 @@ private Q_SLOTS:
     void attachNeedsAManagementID();
     void failedPictureWriteRollsTheSaveBack();
     void deletedApplicationTakesItsPictures();
+    void submittedPhotosAreSentAndNoLongerShown();
+    void movedApplicationKeepsItsPicturesUnderTheNewNames();
 
 private:
     TFrmManualApps *Open()
@@ -461,6 +465,54 @@ void TestAttachments::deletedApplicationTakesItsPictures()
     QCOMPARE(QueryRows("Select FATTNMBR From SKETCH_PHOTOS"), QStringList{"1"});
     QVERIFY(DeleteApplicationWithAttachments("100", Account, QDateTime(), false).Done);
     QCOMPARE(QueryRows("Select Count(*) From SKETCH_PHOTOS"), QStringList{"0"});
+}
+
+void TestAttachments::submittedPhotosAreSentAndNoLongerShown()
+{
+    QVERIFY(AddCalf(100, "P"));
+    QVERIFY(Open());
+    Attach("btnAttachOne", PictureFile("left.png", Solid(720, 432, Qt::red)));
+    Attach("btnAttachTwo", PictureFile("right.jpg", Solid(720, 432, Qt::blue)));
+    Click("btnSave");
+    QCOMPARE(ShownTexts(), QStringList());
+    m_screen.reset();
+    QVERIFY(ExecSql("Update APPLICATIONS Set FAPPISOK = 0")); // ready to go, whatever else it lacks
+    QTemporaryDir out;
+    TSubmitOptions o;
+    o.AccNmbr = Account;
+    o.SubType = 2;
+    o.Folder = out.path() + "/";
+    o.ProcDate = QDateTime(QDate(2026, 2, 3), QTime(9, 0));
+    const TSubmissionOutcome r = RunSubmission(o);
+    QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
+    QCOMPARE(r.Pictures, (QStringList{"123456-100(1).png", "123456-100(2).jpg"}));
+    QCOMPARE(QueryRows("Select FATTNMBR, FATTDATE From SKETCH_PHOTOS Order By FATTNMBR"),
+             (QStringList{"1|2026-02-03", "2|2026-02-03"}));
+    // The submitted copy shows no pictures: they were sent.
+    Pendings = false;
+    QVERIFY(Open());
+    QVERIFY(m_screen->Attachments().Picture(1).isNull());
+    QVERIFY(m_screen->Attachments().Picture(2).isNull());
+}
+
+void TestAttachments::movedApplicationKeepsItsPicturesUnderTheNewNames()
+{
+    QVERIFY(AddCalf(100, "P"));
+    QVERIFY(StorePicture(100, 1, Qt::red));
+    QVERIFY(StorePicture(100, 2, Qt::blue, ".jpg"));
+    QVERIFY(Open());
+    QTest::keyClick(Child<QWidget>("edtManagementID"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(Child<QWidget>("edtManagementID"), "200");
+    QCOMPARE(m_screen->Attachments().Label(2), QString("123456-200(2).jpg"));
+    Click("btnSave");
+    QCOMPARE(ShownTexts(), QStringList());
+    QCOMPARE(QueryRows("Select FMNGMTID, FATTNMBR, FATTFILE From SKETCH_PHOTOS Order By FATTNMBR"),
+             (QStringList{"200|1|123456-200(1).png", "200|2|123456-200(2).jpg"}));
+    m_screen.reset();
+    QVERIFY(Open());
+    QCOMPARE(m_screen->Attachments().Label(1), QString("123456-200(1).png"));
+    const QRgb right = Centre(m_screen->Attachments().Picture(2)); // a JPEG: nearly blue
+    QVERIFY(qBlue(right) > 240 && qRed(right) < 16 && qGreen(right) < 16);
 }
 
 QTEST_MAIN(TestAttachments)
