@@ -274,9 +274,8 @@ void TEntryAttachments::SwitchClick()
 
 void TEntryAttachments::Relabel()
 {
-    if (NumberOfText(m_host.MngmtId()) < 1) {
-        m_pict[0] = m_pict[1] = QImage();
-    }
+    // A management ID cleared while typing a new one keeps the pictures: Attach and Save wait
+    // for a valid number anyway.
     for (int i = 0; i < 2; ++i)
         m_label[i] = m_pict[i].isNull()
                          ? QString()

@@ -44,8 +44,7 @@ public:
     // The panel in place of the data groups, or the data groups again.
     void ShowPanel(bool Show);
     bool PanelShown() const;
-    // The key changed on the screen (GoddAccApp): labels follow it; no management ID empties
-    // the slots.
+    // The key changed on the screen (GoddAccApp): labels follow it.
     void Relabel();
     void ShowComponents();
     void RetranslateTexts();

@@ -501,7 +501,10 @@ void TestAttachments::movedApplicationKeepsItsPicturesUnderTheNewNames()
     QVERIFY(StorePicture(100, 1, Qt::red));
     QVERIFY(StorePicture(100, 2, Qt::blue, ".jpg"));
     QVERIFY(Open());
+    // Cleared on the way to the new number: the pictures stay.
     QTest::keyClick(Child<QWidget>("edtManagementID"), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(Child<QWidget>("edtManagementID"), Qt::Key_Delete);
+    QVERIFY(!Button("btnSave")->isEnabled());
     QTest::keyClicks(Child<QWidget>("edtManagementID"), "200");
     QCOMPARE(m_screen->Attachments().Label(2), QString("123456-200(2).jpg"));
     Click("btnSave");

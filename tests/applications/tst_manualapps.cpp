@@ -10,6 +10,7 @@
 #include "applications/EntryWidgets.h"
 #include "applications/ManualApplications.h"
 #include "applications/ManualApplicationsForm.h"
+#include "core/PictureCodec.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -681,6 +682,11 @@ void TestManualApps::updateTouchesOnlyThePendingRow()
     QVERIFY(AddCalf(100, Account, "F", QDateTime(QDate(2024, 4, 5), QTime(10, 30, 0))));
     QVERIFY(AddCalf(100, Account, "F", QDateTime(), {{"FBARNAME", "OLD"}}));
     QVERIFY(ExecSql("Update APPLICATIONS Set FATTTYPE = 'P' Where FACCHIST = 'N'"));
+    // Photos with a picture attached (without one the save waits for it).
+    QImage photo(36, 22, QImage::Format_RGB32);
+    photo.fill(Qt::gray);
+    QVERIFY(PutImageToTable(Account, "100", 1, "P", "123456-100(1).png", EncodeStoredPicture(photo, ".png")));
+    QVERIFY(DmdTarvoData->hardCommit());
     QVERIFY(Open());
     Type("edtBarnName", "O'NEIL");
     Click("btnSave");
