@@ -21,11 +21,6 @@
 
 namespace {
 
-QString trReport(const char *text)
-{
-    return QCoreApplication::translate("TarvoReport", text);
-}
-
 QFont ReportFont(double points, bool bold = false, bool italic = false, bool underline = false)
 {
     QFont f(QStringLiteral("Arial"));
@@ -360,12 +355,13 @@ QString ReportWord(const QStringList &English, const QStringList &Spanish, int I
 QString ReportPrintedOn()
 {
     const QLocale locale(IsSpanish() ? QLocale::Spanish : QLocale::English, QLocale::UnitedStates);
-    return trReport("Printed on ") + locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return QCoreApplication::translate("TarvoReport", "Printed on ") +
+           locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
 
 QString ReportPageText()
 {
-    return trReport("Page ") + ReportPageToken;
+    return QCoreApplication::translate("TarvoReport", "Page ") + ReportPageToken;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -492,10 +488,11 @@ void PreviewReport(QWidget *Parent, TReport &Report)
                      [&Report](QPrinter *p) { Report.Render(p); });
     if (QToolBar *bar = dialog.findChild<QToolBar *>()) {
         bar->addSeparator();
-        QAction *save = bar->addAction(trReport("Save as PDF..."));
+        QAction *save = bar->addAction(QCoreApplication::translate("TarvoReport", "Save as PDF..."));
         QObject::connect(save, &QAction::triggered, &dialog, [&dialog, &Report]() {
             QString name =
-                TarvoSaveFileName(&dialog, trReport("Save as PDF"), QString(), trReport("PDF files (*.pdf)"));
+                TarvoSaveFileName(&dialog, QCoreApplication::translate("TarvoReport", "Save as PDF"),
+                                  QString(), QCoreApplication::translate("TarvoReport", "PDF files (*.pdf)"));
             if (name.isEmpty())
                 return;
             if (!name.endsWith(QStringLiteral(".pdf"), Qt::CaseInsensitive))
@@ -503,8 +500,9 @@ void PreviewReport(QWidget *Parent, TReport &Report)
             QString error;
             if (!Report.WritePdf(name, &error)) {
                 TarvoLogWriteLn(error);
-                ErrorMessage(&dialog,
-                             trReport("The report could not be saved as PDF.") + QLatin1Char('\n') + error);
+                ErrorMessage(&dialog, QCoreApplication::translate("TarvoReport",
+                                                                  "The report could not be saved as PDF.") +
+                                          QLatin1Char('\n') + error);
             }
         });
     }

@@ -1372,6 +1372,245 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmHerdAccountReport</name>
+    <message>
+        <source>Don&apos;t Care</source>
+        <translation>No Importa</translation>
+    </message>
+    <message>
+        <source>Herd Account Profile</source>
+        <translation>Perfil de Cuenta del Hato</translation>
+    </message>
+    <message>
+        <source>Registration Form for Account Profile </source>
+        <translation>Formulario de Registro para Perfil de Cuenta </translation>
+    </message>
+    <message>
+        <source>(N/A)</source>
+        <translation>(N/D)</translation>
+    </message>
+    <message>
+        <source>Herd Owner Profile</source>
+        <translation>Perfil del Dueño del Hato</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>ZIP:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Correo Electrónico:</translation>
+    </message>
+    <message>
+        <source>Herd Information and ID Program/Services</source>
+        <translation>Información del Hato y Programa/Servicios de ID</translation>
+    </message>
+    <message>
+        <source>Corvanta Herd #:</source>
+        <translation>Nro. de Hato Corvanta:</translation>
+    </message>
+    <message>
+        <source>DHIA HerdCode:</source>
+        <translation>Código de Hato DHIA:</translation>
+    </message>
+    <message>
+        <source>Farm Premise:</source>
+        <translation>Premisa de la Granja:</translation>
+    </message>
+    <message>
+        <source>Breed:</source>
+        <translation>Raza:</translation>
+    </message>
+    <message>
+        <source>ID Program:</source>
+        <translation>Programa de ID:</translation>
+    </message>
+    <message>
+        <source>Pedigree Type:</source>
+        <translation>Tipo de Pedigrí:</translation>
+    </message>
+    <message>
+        <source>Rush Service:</source>
+        <translation>Servicio Urgente:</translation>
+    </message>
+    <message>
+        <source>Calf Naming Preferences</source>
+        <translation>Preferencias para Nombrar Terneros</translation>
+    </message>
+    <message>
+        <source>Automatically generate names</source>
+        <translation>Generar nombres automáticamente</translation>
+    </message>
+    <message>
+        <source>Manually enter names</source>
+        <translation>Entrar nombres manualmente</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Prefijo:</translation>
+    </message>
+    <message>
+        <source>Part 1:</source>
+        <translation>Parte 1:</translation>
+    </message>
+    <message>
+        <source>Part 2:</source>
+        <translation>Parte 2:</translation>
+    </message>
+    <message>
+        <source>Part 3:</source>
+        <translation>Parte 3:</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Derecha:</translation>
+    </message>
+    <message>
+        <source>Identification Method</source>
+        <translation>Método de Identificación</translation>
+    </message>
+    <message>
+        <source>ID Option:</source>
+        <translation>Opción de ID:</translation>
+    </message>
+    <message>
+        <source>Request Certificate:</source>
+        <translation>Pedir Certificado:</translation>
+    </message>
+    <message>
+        <source>Order Custom IDs:</source>
+        <translation>Ordenar IDs Personalizadas:</translation>
+    </message>
+    <message>
+        <source>USDA Series Tag:</source>
+        <translation>Etiqueta Serie USDA:</translation>
+    </message>
+    <message>
+        <source>Farm Letters:</source>
+        <translation>Letras de la Granja:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tattoos</source>
+        <translation>Tatuajes</translation>
+    </message>
+    <message>
+        <source>Freezes</source>
+        <translation>Marcas en Frío</translation>
+    </message>
+    <message>
+        <source>-- No Tag Series Options Selected --</source>
+        <translation>-- Opciones para Series de Etiquetas No Seleccionadas --</translation>
+    </message>
+    <message>
+        <source>-- No Custom Tags Options Selected --</source>
+        <translation>-- Opciones Para Etiquetas Personalizadas No Seleccionadas --</translation>
+    </message>
+    <message>
+        <source>Official Method is with photos or sketches.</source>
+        <translation>Método Oficial es con fotos o esquemas.</translation>
+    </message>
+    <message>
+        <source>National ID #&apos;s from DHIA or another source. Or tags may not be sequentially, each application MUST have either National or RFID ID#.</source>
+        <translation>Nros. de ID Nacional son DHIA u otra fuente. O etiquetas no están secuencialmente, c/ Aplicación DEBE tener # ID Nacional o RFID.</translation>
+    </message>
+    <message>
+        <source>More than one profile, each with specific Tag Series.</source>
+        <translation>Más de un perfil, c/u con Series Etiq.específicas.</translation>
+    </message>
+    <message>
+        <source>ID Tags attached to all calves identified with Corvanta Association.</source>
+        <translation>Etiquetas &amp;ID p/todos los terneros identificadas con la Asociación Corvanta</translation>
+    </message>
+    <message>
+        <source>No Custom Tags ordered.</source>
+        <translation>No se ordenaron Etiquetas Personales.</translation>
+    </message>
+    <message>
+        <source>One Custom Tag in this Profile.</source>
+        <translation>Una Etiqueta Personal en éste Perfil.</translation>
+    </message>
+    <message>
+        <source>More than One Custom Tag Type. Animal Groups Defined.</source>
+        <translation>Más de Un Tipo de Etiq.Personal. Grupos de Animales Definidos.</translation>
+    </message>
+    <message>
+        <source>More than One Profile with specific animal groups in each profile.</source>
+        <translation>Mas de un Perfíl con específicos grupos de animales en cada perfil.</translation>
+    </message>
+    <message>
+        <source>Tag Series</source>
+        <translation>Series de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Series Option:</source>
+        <translation>Opción de Series de Etiquetas:</translation>
+    </message>
+    <message>
+        <source>Tag Series Available:</source>
+        <translation>Series de Etiquetas Disponibles:</translation>
+    </message>
+    <message>
+        <source>(No Tag Series Available)</source>
+        <translation>(Series de Etiquetas No Disponibles)</translation>
+    </message>
+    <message>
+        <source>Custom Tags:</source>
+        <translation>Etiquetas Personalizadas:</translation>
+    </message>
+    <message>
+        <source>Custom Tags Option:</source>
+        <translation>Opción de Etiquetas Personalizadas:</translation>
+    </message>
+    <message>
+        <source>Tag Assignments Available:</source>
+        <translation>Asignaciones de Etiquetas Disponibles:</translation>
+    </message>
+    <message>
+        <source>(No Animal Groups Assigned)</source>
+        <translation>(No Hay Grupos de Animales Groups Asignados)</translation>
+    </message>
+    <message>
+        <source>Tag Types Available:</source>
+        <translation>Tipos de Etiquetas Disponibles:</translation>
+    </message>
+    <message>
+        <source>(No Tag Type Assigned)</source>
+        <translation>(No Hay Tipo de Etiqueta Asignado)</translation>
+    </message>
+    <message>
+        <source>Last date applications were submitted for this Profile: </source>
+        <translation>Ultima fecha de aplicaciones enviadas para éste Perfíl: </translation>
+    </message>
+    <message>
+        <source>You have never submitted applications for this Profile.</source>
+        <translation>Ud.todavía no ha enviado aplicaciones para éste Perfíl.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmLogManagement</name>
     <message>
         <source>Log Management</source>
@@ -3156,6 +3395,41 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmUserSiresList</name>
+    <message>
+        <source>User Sire List</source>
+        <translation>Lista de Sementales del Usuario</translation>
+    </message>
+    <message>
+        <source>TARVO User Sire List</source>
+        <translation>Lista TARVO de Sementales del Usuario</translation>
+    </message>
+    <message>
+        <source>NAAB</source>
+        <translation>NAAB</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nombre Usuario</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Nombre Corto</translation>
+    </message>
+    <message>
+        <source>Long Name</source>
+        <translation>Nombre Largo</translation>
+    </message>
+</context>
+<context>
     <name>TFrmUsrControls</name>
     <message>
         <source>User Options</source>
@@ -3412,6 +3686,33 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>... and %1 more error(s) (see the activity log).</source>
         <translation>... y %1 error(es) más (vea el registro de actividades).</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoReport</name>
+    <message>
+        <source>Printed on </source>
+        <translation>Impreso en </translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Pag. </translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF.</source>
+        <translation>El reporte no pudo guardarse como PDF.</translation>
     </message>
 </context>
 <context>
