@@ -2882,6 +2882,29 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmTagAssignmentsReport</name>
+    <message>
+        <source>Animal Groups Information</source>
+        <translation>Información de Grupo de Animales</translation>
+    </message>
+    <message>
+        <source>Animal Groups Overview</source>
+        <translation>Listado de Grupos de Animales</translation>
+    </message>
+    <message>
+        <source>Animal Group Name</source>
+        <translation>Nombre de Grupo de Animales</translation>
+    </message>
+    <message>
+        <source>Herd Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Animal Group Description</source>
+        <translation>Descripción de Grupo de Animales</translation>
+    </message>
+</context>
+<context>
     <name>TFrmTagSeries</name>
     <message>
         <source>Inventoried Tag Series</source>
@@ -3002,6 +3025,53 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>TAG SERIES</source>
         <translation>SERIE DE ETIQUETAS</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTagSeriesReport</name>
+    <message>
+        <source>Tag Series Information</source>
+        <translation>Información de Series de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Series Overview</source>
+        <translation>Listado de las Series de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Series Name</source>
+        <translation>Nombre de la Serie</translation>
+    </message>
+    <message>
+        <source>Herd Account Nr.</source>
+        <translation>Número de Cuenta</translation>
+    </message>
+    <message>
+        <source>Start Management ID.</source>
+        <translation>ID. Administrativo Inicial</translation>
+    </message>
+    <message>
+        <source>End Management ID.</source>
+        <translation>ID. Administrativo Final</translation>
+    </message>
+    <message>
+        <source>Start National ID.</source>
+        <translation>ID. Nacional Inicial</translation>
+    </message>
+    <message>
+        <source>End National ID.</source>
+        <translation>ID. Nacional Final</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation>ACTIVA</translation>
+    </message>
+    <message>
+        <source>INACTIVE</source>
+        <translation>INACTIVA</translation>
     </message>
 </context>
 <context>
@@ -3165,6 +3235,25 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>TAG TYPE</source>
         <translation>TIPO DE ETIQUETA</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTagTypesReport</name>
+    <message>
+        <source>Tag Types Information</source>
+        <translation>Información de Tipos de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag Types Overview</source>
+        <translation>Listado de Tipos de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Type Name</source>
+        <translation>Nombre de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag Type Description</source>
+        <translation>Descripción de Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -3582,6 +3671,13 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>[You have tag orders with missing information; ie. Sire Short Name, Barn Name, etc. With your current settings, you will submit %1 of these tag orders]</source>
         <translation>[Ud. tiene órdenes de etiquétas con información perdida, ej. Nombre Corto del Semental, Nombre de Estáblo, etc. Con sus seteos actuáles, Ud. enviará %1 de dichas órdenes de etiquétas]</translation>
+    </message>
+</context>
+<context>
+    <name>TagReports</name>
+    <message>
+        <source>GENERIC</source>
+        <translation>GENERICO</translation>
     </message>
 </context>
 <context>
