@@ -34,12 +34,6 @@ QString OwnerCondition(const QString &AccNmbr)
 }
 } // namespace
 
-QString TFrmHerdAccountReport::PhoneText(const QString &Phone)
-{
-    const QString p = Phone.trimmed();
-    return p.mid(0, 3) + QLatin1Char('-') + p.mid(3, 3) + QLatin1Char('-') + p.mid(6, 4);
-}
-
 QString TFrmHerdAccountReport::TagSeriesLines(const QString &AccNmbr)
 {
     QSqlQuery q = DmdTarvoData->newQuery();
@@ -166,7 +160,7 @@ TFrmHerdAccountReport::TFrmHerdAccountReport(const QString &AccNmbr)
                     {tr("City:"), a.City},
                     {tr("State:"), GetShortOrLong(a.State, USStatesShort, USStatesLong)},
                     {tr("ZIP:"), a.Zip},
-                    {tr("Phone:"), PhoneText(a.Phone)},
+                    {tr("Phone:"), ReportPhoneText(a.Phone)},
                     {tr("E-mail:"), a.EMail.trimmed()}}});
     f.Left.append(
         {tr("Herd Information and ID Program/Services"),

@@ -29,8 +29,6 @@ public:
     static bool AnimalGroupLines(const QString &AccNmbr, QString &Groups, QString &TagTypes);
     // The name and generated description of a tag type ("" when it does not exist).
     static QString TagTypeDescription(const QString &TypNmbr);
-    // "715-555-1234" from the digits, the pieces that exist with both dashes.
-    static QString PhoneText(const QString &Phone);
 
 private:
     TReport m_report;

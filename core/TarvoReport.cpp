@@ -98,20 +98,26 @@ public:
         const QStringList slots{QString(r.FooterLeft).replace(ReportPageToken, page),
                                 QString(r.FooterCenter).replace(ReportPageToken, page),
                                 QString(r.FooterRight).replace(ReportPageToken, page)};
-        double fh = 0;
-        for (const QString &s : slots)
-            fh = std::max(fh, measure(W / 3 - pad, s, ff));
+        // The centre and right texts take what they need; the left one the rest of its half.
+        const QFontMetricsF fm(ff, printer);
+        double centerW = 0, rightW = 0;
+        for (const QString &line : slots[1].split(QLatin1Char('\n')))
+            centerW = std::max(centerW, fm.horizontalAdvance(line) + pad);
+        for (const QString &line : slots[2].split(QLatin1Char('\n')))
+            rightW = std::max(rightW, fm.horizontalAdvance(line) + pad);
+        rightW = std::min(rightW, W / 3);
+        centerW = std::min(centerW, W / 3);
+        const double leftW = std::max(W / 4, std::min(W / 2 - centerW / 2, W - rightW) - 2 * pad);
+        const double fh = std::max(
+            {measure(leftW, slots[0], ff), measure(centerW, slots[1], ff), measure(rightW, slots[2], ff)});
         footerTop = H - fh - 2 * pad;
         if (r.FooterColor.isValid())
             p.fillRect(QRectF(0, footerTop, W, H - footerTop), r.FooterColor);
         p.setPen(Qt::black);
         p.drawLine(QPointF(0, footerTop), QPointF(W, footerTop));
-        const double third = W / 3;
-        // A long left text (the packing slip's file line) may take two thirds of the width.
-        const bool wideLeft = slots[1].isEmpty() && !slots[0].isEmpty();
-        text(QRectF(0, footerTop + pad, wideLeft ? 2 * third - pad : third - pad, fh), slots[0], ff);
-        text(QRectF(third, footerTop + pad, third, fh), slots[1], ff, Qt::AlignHCenter);
-        text(QRectF(2 * third + pad, footerTop + pad, third - pad, fh), slots[2], ff, Qt::AlignRight);
+        text(QRectF(0, footerTop + pad, leftW, fh), slots[0], ff);
+        text(QRectF((W - centerW) / 2, footerTop + pad, centerW, fh), slots[1], ff, Qt::AlignHCenter);
+        text(QRectF(W - rightW, footerTop + pad, rightW, fh), slots[2], ff, Qt::AlignRight);
         bottom = footerTop - mm(1);
     }
 
@@ -357,6 +363,23 @@ QString ReportPrintedOn()
     const QLocale locale(IsSpanish() ? QLocale::Spanish : QLocale::English, QLocale::UnitedStates);
     return QCoreApplication::translate("TarvoReport", "Printed on ") +
            locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+}
+
+QString ReportDate(const QDate &Date)
+{
+    return Date.isValid() ? Date.toString(QStringLiteral("MM/dd/yyyy")) : QString();
+}
+
+QString ReportPhoneText(const QString &Phone)
+{
+    const QString p = Phone.trimmed();
+    return p.mid(0, 3) + QLatin1Char('-') + p.mid(3, 3) + QLatin1Char('-') + p.mid(6, 4);
+}
+
+QString ReportZipText(const QString &Zip)
+{
+    const QString z = Zip.trimmed();
+    return z.size() > 5 ? z.left(5) + QLatin1Char('-') + z.mid(5, 4) : z;
 }
 
 QString ReportPageText()

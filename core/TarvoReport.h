@@ -14,6 +14,7 @@
 // report to PDF instead of opening the modal preview.
 
 #include <QColor>
+#include <QDate>
 #include <QList>
 #include <QPageLayout>
 #include <QString>
@@ -101,6 +102,14 @@ QString ReportWord(const QStringList &English, const QStringList &Spanish, int I
 QString ReportPrintedOn();
 // "Page " ("Pag. ") followed by the page number.
 QString ReportPageText();
+
+// A date as reports print it, month/day/year ("" for a null date).
+QString ReportDate(const QDate &Date);
+// A telephone number of digits in three groups: "715-555-1234"; the pieces that exist, with
+// both dashes.
+QString ReportPhoneText(const QString &Phone);
+// A ZIP code: nine digits as "12345-6789", five (or any other length up to five) unchanged.
+QString ReportZipText(const QString &Zip);
 
 // Shows the report's preview and waits until it is closed. The preview prints and, through
 // its "Save as PDF" button, writes the report to a PDF file. No window stays on top while it

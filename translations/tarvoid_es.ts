@@ -2350,6 +2350,125 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmPackingSlip</name>
+    <message>
+        <source>Tarvo ID. Calf Application Packing Slip</source>
+        <translation>Tarvo ID. Lista de Empaque de Aplicaciones de Terneros</translation>
+    </message>
+    <message>
+        <source>Calf ID</source>
+        <translation>ID Ternero</translation>
+    </message>
+    <message>
+        <source>Natl ID</source>
+        <translation>ID Nacional</translation>
+    </message>
+    <message>
+        <source>DOB</source>
+        <translation>F.Nac.</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Sire ID</source>
+        <translation>ID Semental</translation>
+    </message>
+    <message>
+        <source>Dam ID</source>
+        <translation>ID Madre</translation>
+    </message>
+    <message>
+        <source>Tag Serial</source>
+        <translation>Serie Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag Order Code</source>
+        <translation>Código Orden Etiqueta</translation>
+    </message>
+    <message>
+        <source>Breeding</source>
+        <translation>Cruza</translation>
+    </message>
+    <message>
+        <source>Serv Date</source>
+        <translation>F.Servicio</translation>
+    </message>
+    <message>
+        <source>Calf Name</source>
+        <translation>Nombre Ternero</translation>
+    </message>
+    <message>
+        <source>USDA</source>
+        <translation>USDA</translation>
+    </message>
+    <message>
+        <source>Barn Name</source>
+        <translation>Nombre Establo</translation>
+    </message>
+    <message>
+        <source>Sketch/ Photos</source>
+        <translation>Esquemas/ Fotos</translation>
+    </message>
+    <message>
+        <source>Application submitted by:</source>
+        <translation>Aplicación enviada por:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation>Memo:</translation>
+    </message>
+    <message>
+        <source>Send to:</source>
+        <translation>Enviar a:</translation>
+    </message>
+    <message>
+        <source>Registry Department</source>
+        <translation>Departamento de Registros</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Nada)</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>Foto(s)</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Diagrama</translation>
+    </message>
+    <message>
+        <source>File &apos;</source>
+        <translation>Archivo &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; created using: </source>
+        <translation>&apos; creado usando: </translation>
+    </message>
+    <message>
+        <source> record(s) listed</source>
+        <translation> registro(s) listado(s)</translation>
+    </message>
+</context>
+<context>
     <name>TFrmProgressMonitor</name>
     <message>
         <source>Please wait...</source>
