@@ -2,6 +2,7 @@
 #include "ui_ManualApplicationsForm.h"
 
 #include "EntryWidgets.h"
+#include "SingleAnimalReport.h"
 #include "accounts/AccountProfileForm.h"
 #include "accounts/Accounts.h"
 #include "accounts/NewServiceSireForm.h"
@@ -15,13 +16,13 @@
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
 #include "core/UserOptions.h"
+#include "rating/ApplicationRating.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
 #include "rules/CalfNaming.h"
 #include "rules/Identifiers.h"
 #include "rules/SettingsPropagation.h"
-#include "rating/ApplicationRating.h"
 #include "tags/TagAssignment.h"
 #include "tags/TagTypeForm.h"
 #include "tags/TagTypes.h"
@@ -169,7 +170,6 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->setupUi(this);
     m_window = ui->edtManagementID->palette().color(QPalette::Base);
     SetStatusBarColor(ui->StatusBar);
-    ui->btnPrint->setEnabled(false);       // the application reports come with the reports
     ui->btnAttachments->setEnabled(false); // the attachment panel comes with the attachments
 
     // Input rules of the fields.
@@ -226,6 +226,12 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
     connect(ui->btnSave, &QPushButton::clicked, this, &TFrmManualApps::btnSaveClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TFrmManualApps::btnCancelClick);
     connect(ui->btnDelete, &QPushButton::clicked, this, &TFrmManualApps::btnDeleteClick);
+    connect(ui->btnPrint, &QPushButton::clicked, this, [this] {
+        PrintApplicationForm(
+            this,
+            {StoredAccNmbr().trimmed(), StoredMngmtId().toInt(), m_pending ? QDateTime() : m_storedSubmitted},
+            !m_pending);
+    });
     connect(ui->btnHelp, &QPushButton::clicked, this, &TFrmManualApps::btnHelpClick);
     connect(ui->btnRandomize, &QPushButton::clicked, this, &TFrmManualApps::btnRandomizeClick);
     connect(ui->btnEditAccounts, &QPushButton::clicked, this, &TFrmManualApps::btnEditAccountsClick);
@@ -1448,6 +1454,7 @@ void TFrmManualApps::UpdateButtons()
     const bool empty = ui->cbxSelectApplication->count() == 0;
     const bool changed = RecordChanged();
     ui->btnNew->setEnabled(true);
+    ui->btnPrint->setEnabled(!VNewRecd && !m_stored.isEmpty()); // the stored application
     if (!m_pending) {
         ui->cbxSelectApplication->setEnabled(!empty);
         ui->lblSelectApplication->setEnabled(!empty);

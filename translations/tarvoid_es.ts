@@ -2263,6 +2263,85 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmMultiAnimalReport</name>
+    <message>
+        <source>Application overview</source>
+        <translation>Resumen de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Calf Id.</source>
+        <translation>Id. Ternero</translation>
+    </message>
+    <message>
+        <source>Barn name</source>
+        <translation>Nombre establo</translation>
+    </message>
+    <message>
+        <source>DOB</source>
+        <translation>F.Nac.</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Reg/National ID</source>
+        <translation>ID Reg/Nacional</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>USDA</source>
+        <translation>USDA</translation>
+    </message>
+    <message>
+        <source>Sire ID</source>
+        <translation>ID Semental</translation>
+    </message>
+    <message>
+        <source>Calves</source>
+        <translation>Terneros</translation>
+    </message>
+    <message>
+        <source>Dam ID</source>
+        <translation>ID Madre</translation>
+    </message>
+    <message>
+        <source>Breeding</source>
+        <translation>Cruza</translation>
+    </message>
+    <message>
+        <source>Service date</source>
+        <translation>F.Servicio</translation>
+    </message>
+    <message>
+        <source>Tag Type</source>
+        <translation>Tipo Etiq.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Enviada</translation>
+    </message>
+    <message>
+        <source>Reg</source>
+        <translation>Reg</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+</context>
+<context>
     <name>TFrmNewSire</name>
     <message>
         <source>New Service Sire</source>
@@ -2469,6 +2548,85 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmPrintApps</name>
+    <message>
+        <source>Print Calf Applications</source>
+        <translation>Imprimir Aplicaciones de Terneros</translation>
+    </message>
+    <message>
+        <source>Select applications to print</source>
+        <translation>Elegir aplicaciones para imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Complete Apps</source>
+        <translation>Apps &amp;Completas</translation>
+    </message>
+    <message>
+        <source>Print ONLY Complete Applications.</source>
+        <translation>Imprimir SOLO Aplicaciones Completas.</translation>
+    </message>
+    <message>
+        <source>&amp;Incomplete Apps</source>
+        <translation>Apps &amp;Incompletas</translation>
+    </message>
+    <message>
+        <source>Print ONLY Incomplete Applications.</source>
+        <translation>Imprimir SOLO Aplicaciones Incompletas.</translation>
+    </message>
+    <message>
+        <source>Apps w/&amp;Missing Tags</source>
+        <translation>Apps c/Etiquetas &amp;Faltantes</translation>
+    </message>
+    <message>
+        <source>Print ONLY Applications with Missing Tags.</source>
+        <translation>Imprimir SOLO Aplicaciones con Etiquetas Faltantes.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Elegir &amp;Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect All</source>
+        <translation>&amp;Deselegir Todas</translation>
+    </message>
+    <message>
+        <source>Print Overview (many apps on one page)</source>
+        <translation>Imprimir Resumen (muchas apps en una página)</translation>
+    </message>
+    <message>
+        <source>Print Details (one app on each page)</source>
+        <translation>Imprimir Detalles (una app en cada página)</translation>
+    </message>
+    <message>
+        <source>&amp;Print/Preview</source>
+        <translation>&amp;Imprimir/Vista Previa</translation>
+    </message>
+    <message>
+        <source>Proceed to Preview and/or Print Selected Applications.</source>
+        <translation>Proceder a la Vista Previa y/o Imprimir las Aplicaciones Elegidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this Screen and Return to REVIEW Screen.</source>
+        <translation>Cerrar esta Pantalla y Volver a la Pantalla de REVISIÓN.</translation>
+    </message>
+    <message>
+        <source>No Barn</source>
+        <translation>No Establo</translation>
+    </message>
+    <message>
+        <source>Applications selected for printing: </source>
+        <translation>Aplicaciones elegidas para imprimir: </translation>
+    </message>
+</context>
+<context>
     <name>TFrmProgressMonitor</name>
     <message>
         <source>Please wait...</source>
@@ -2652,6 +2810,253 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>ALL Sires WILL BE Removed from USER SIRES Table!, Do You Wish to Continue?</source>
         <translation>¡TODOS los Sementales SERÁN Eliminados de la Tabla de SEMENTALES DEL USUARIO!, ¿Desea Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSingleAnimalReport</name>
+    <message>
+        <source>Registration Forms</source>
+        <translation>Formularios de Registro</translation>
+    </message>
+    <message>
+        <source>Registration Form for Animal </source>
+        <translation>Formulario de Registro para Animal </translation>
+    </message>
+    <message>
+        <source>Application Status : </source>
+        <translation>Estado Aplicación : </translation>
+    </message>
+    <message>
+        <source>. Submitted on </source>
+        <translation>. Enviada en </translation>
+    </message>
+    <message>
+        <source>, Not Yet Submitted</source>
+        <translation>, Aún Sin Enviar</translation>
+    </message>
+    <message>
+        <source>Basic Calf Information</source>
+        <translation>Información Básica del Ternero</translation>
+    </message>
+    <message>
+        <source>Calf Number:</source>
+        <translation>Número de Ternero:</translation>
+    </message>
+    <message>
+        <source>Barn name:</source>
+        <translation>Nombre de establo:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>USDA:</source>
+        <translation>USDA:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Reg/National ID</source>
+        <translation>ID Reg/Nacional</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>Nombre completo:</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Registry status:</source>
+        <translation>Estado de registro:</translation>
+    </message>
+    <message>
+        <source>Service Sire</source>
+        <translation>Semental de Servicio</translation>
+    </message>
+    <message>
+        <source>Previous Service Sire</source>
+        <translation>Semental de Servicio Previo</translation>
+    </message>
+    <message>
+        <source>NAAB:</source>
+        <translation>NAAB:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Número de ID:</translation>
+    </message>
+    <message>
+        <source>Short Name:</source>
+        <translation>Nombre Corto:</translation>
+    </message>
+    <message>
+        <source>Full Name:</source>
+        <translation>Nombre Completo:</translation>
+    </message>
+    <message>
+        <source>Dam</source>
+        <translation>Madre</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Barn Name/ID:</source>
+        <translation>Nombre Establo/ID:</translation>
+    </message>
+    <message>
+        <source>Number of calves:</source>
+        <translation>Número de terneros:</translation>
+    </message>
+    <message>
+        <source>Twin Sex Opposite:</source>
+        <translation>Mellizos de Sexo Opuesto:</translation>
+    </message>
+    <message>
+        <source>Breeding</source>
+        <translation>Cruza</translation>
+    </message>
+    <message>
+        <source>Breeding type:</source>
+        <translation>Tipo de cruza:</translation>
+    </message>
+    <message>
+        <source>Service date:</source>
+        <translation>Fecha de servicio:</translation>
+    </message>
+    <message>
+        <source>Start Service Date:</source>
+        <translation>Fecha Inicio Servicio:</translation>
+    </message>
+    <message>
+        <source>Previous Service Date:</source>
+        <translation>Fecha Servicio Previo:</translation>
+    </message>
+    <message>
+        <source>Embryo transfer type:</source>
+        <translation>Tipo de transferencia de embrión:</translation>
+    </message>
+    <message>
+        <source>ET Frozen:</source>
+        <translation>TE Congelado:</translation>
+    </message>
+    <message>
+        <source>Recovery (Freeze) date:</source>
+        <translation>Fecha de recuperación (congelado):</translation>
+    </message>
+    <message>
+        <source>Transfer date:</source>
+        <translation>Fecha de transferencia:</translation>
+    </message>
+    <message>
+        <source>Recipient animal:</source>
+        <translation>Animal receptor:</translation>
+    </message>
+    <message>
+        <source>Recipient country:</source>
+        <translation>País del receptor:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Certificate:</source>
+        <translation>Certificado:</translation>
+    </message>
+    <message>
+        <source>Rush order:</source>
+        <translation>Pedido urgente:</translation>
+    </message>
+    <message>
+        <source>Pedigree request:</source>
+        <translation>Pedido de pedigrí:</translation>
+    </message>
+    <message>
+        <source>Genotyping:</source>
+        <translation>Genotipado:</translation>
+    </message>
+    <message>
+        <source>BLAD:</source>
+        <translation>BLAD:</translation>
+    </message>
+    <message>
+        <source>CVM:</source>
+        <translation>CVM:</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Derecha:</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>ID Option:</source>
+        <translation>Opción de ID:</translation>
+    </message>
+    <message>
+        <source>Tag Type to order:</source>
+        <translation>Tipo de Etiqueta a ordenar:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tattoos</source>
+        <translation>Tatuajes</translation>
+    </message>
+    <message>
+        <source>Freezes</source>
+        <translation>Marcas en Frío</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Billing account:</source>
+        <translation>Cuenta facturada:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City, State, Zip:</source>
+        <translation>Ciudad, Estado, Código Postal:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Breed:</source>
+        <translation>Raza:</translation>
     </message>
 </context>
 <context>
