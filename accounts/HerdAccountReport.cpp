@@ -184,10 +184,7 @@ TFrmHerdAccountReport::TFrmHerdAccountReport(const QString &AccNmbr)
     const auto mark = [&](bool shown, int v) {
         return shown ? ReportWord(TattooFreezeOptions, OpcionesTatuajes, v) : na;
     };
-    const auto pair = [&](const QString &left, const QString &right) {
-        return tr("Left:") + QLatin1Char(' ') + left + QStringLiteral("   ") + tr("Right:") +
-               QLatin1Char(' ') + right;
-    };
+    const auto pair = ReportLeftRight;
     f.Left.append({tr("Identification Method"),
                    {{tr("ID Option:"), ReportWord(IDOptions, OpcionesID, a.IDOption)},
                     {tr("Request Certificate:"), yesNo(a.ReqCert)},

@@ -115,22 +115,18 @@ TFrmSingleAnimalReport::TFrmSingleAnimalReport(const QList<TAppKey> &Keys, bool 
                          {tr("CVM:"), yesNo("FREQTCVM")}}});
         const TTagTypeRecord *type = lookups.TagType(text("FTYPNMBR"));
         const auto marks = [&](bool shown, const char *left, const char *right) {
-            return shown ? tr("Left:") + QLatin1Char(' ') +
-                               ReportWord(TattooFreezeOptions, OpcionesTatuajes, index(left)) +
-                               QStringLiteral("   ") + tr("Right:") + QLatin1Char(' ') +
-                               ReportWord(TattooFreezeOptions, OpcionesTatuajes, index(right))
+            return shown ? ReportLeftRight(ReportWord(TattooFreezeOptions, OpcionesTatuajes, index(left)),
+                                           ReportWord(TattooFreezeOptions, OpcionesTatuajes, index(right)))
                          : QString();
         };
-        f.Right.append(
-            {tr("Identification"),
-             {{tr("ID Option:"), ReportWord(IDOptions, OpcionesID, idOption)},
-              {tr("Tag Type to order:"),
-               type ? type->Descrip.trimmed() + QStringLiteral("  ") + AutoGenerateTagDescription(*type)
-                    : QString()},
-              {tr("Tags"), tr("Left:") + QLatin1Char(' ') + yesNo("FLEFTEAR") + QStringLiteral("   ") +
-                               tr("Right:") + QLatin1Char(' ') + yesNo("FRIGHEAR")},
-              {tr("Tattoos"), marks(idOption == 5, "FLEFTTAT", "FRIGHTAT")},
-              {tr("Freezes"), marks(idOption == 7, "FLEFTFRZ", "FRIGHFRZ")}}});
+        f.Right.append({tr("Identification"),
+                        {{tr("ID Option:"), ReportWord(IDOptions, OpcionesID, idOption)},
+                         {tr("Tag Type to order:"), type ? type->Descrip.trimmed() + QStringLiteral("  ") +
+                                                               AutoGenerateTagDescription(*type)
+                                                         : QString()},
+                         {tr("Tags"), ReportLeftRight(yesNo("FLEFTEAR"), yesNo("FRIGHEAR"))},
+                         {tr("Tattoos"), marks(idOption == 5, "FLEFTTAT", "FRIGHTAT")},
+                         {tr("Freezes"), marks(idOption == 7, "FLEFTFRZ", "FRIGHFRZ")}}});
         const THerdAccount &a = lookups.Account(text("FACCNMBR"));
         f.Right.append(
             {tr("Account"),

@@ -365,6 +365,13 @@ QString ReportPrintedOn()
            locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
 }
 
+QString ReportLeftRight(const QString &Left, const QString &Right)
+{
+    return QCoreApplication::translate("TarvoReport", "Left:") + QLatin1Char(' ') + Left +
+           QStringLiteral("   ") + QCoreApplication::translate("TarvoReport", "Right:") + QLatin1Char(' ') +
+           Right;
+}
+
 QString ReportDate(const QDate &Date)
 {
     return Date.isValid() ? Date.toString(QStringLiteral("MM/dd/yyyy")) : QString();

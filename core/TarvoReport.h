@@ -103,6 +103,8 @@ QString ReportPrintedOn();
 // "Page " ("Pag. ") followed by the page number.
 QString ReportPageText();
 
+// The left and right values of an ear: "Left: Yes   Right: No".
+QString ReportLeftRight(const QString &Left, const QString &Right);
 // A date as reports print it, month/day/year ("" for a null date).
 QString ReportDate(const QDate &Date);
 // A telephone number of digits in three groups: "715-555-1234"; the pieces that exist, with

@@ -1478,14 +1478,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <translation>Parte 3:</translation>
     </message>
     <message>
-        <source>Left:</source>
-        <translation>Izquierda:</translation>
-    </message>
-    <message>
-        <source>Right:</source>
-        <translation>Derecha:</translation>
-    </message>
-    <message>
         <source>Identification Method</source>
         <translation>Método de Identificación</translation>
     </message>
@@ -2999,14 +2991,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <translation>CVM:</translation>
     </message>
     <message>
-        <source>Left:</source>
-        <translation>Izquierda:</translation>
-    </message>
-    <message>
-        <source>Right:</source>
-        <translation>Derecha:</translation>
-    </message>
-    <message>
         <source>Identification</source>
         <translation>Identificación</translation>
     </message>
@@ -4333,6 +4317,14 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>The report could not be saved as PDF.</source>
         <translation>El reporte no pudo guardarse como PDF.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Derecha:</translation>
     </message>
 </context>
 <context>

@@ -28,18 +28,9 @@
 #include <QtTest>
 
 namespace {
-bool Exec(const QString &sql, const QVariantMap &values = {})
-{
-    QSqlError error;
-    const bool ok = DmdTarvoData->execSql(sql, values, &error) && DmdTarvoData->hardCommit();
-    if (!ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(error.text()));
-    return ok;
-}
-
 bool AddAccount(const QString &code, const QString &name, const QString &zip)
 {
-    return Exec(
+    return ExecCommitted(
         "Insert Into HERD_ACCOUNT (FACCCODE, FACCSEQT, FACCNMBR, FACCNAME, FADDRESS, FACCCITY, FACCSTAT, "
         "FACCZIPC, FACCPHON, FIDOPTON, FREGTYPE, FPEDRQST, FREQCERT, FTAGLEAR, FTAGREAR, FACCBREE, FTAGSERS, "
         "FTAGASSN, FUSDATAG, FOVPRTAG, FALWRUSH, FSUBCOUN) Values (:CODE, '1', :NMBR, :NAME, '12 Elm St', "
@@ -116,10 +107,7 @@ private Q_SLOTS:
     }
     void cleanup()
     {
-        for (QWidget *w : QApplication::topLevelWidgets())
-            if (w->isVisible())
-                w->close();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        CloseTopLevelWindows();
         ApplyLanguage(1);
         FLanguage = 1;
         TarvoLogClose();

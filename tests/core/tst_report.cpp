@@ -203,6 +203,39 @@ private Q_SLOTS:
         QVERIFY(onTop.windowFlags() & Qt::WindowStaysOnTopHint);
     }
 
+    void addressPieces_data()
+    {
+        QTest::addColumn<QString>("zip");
+        QTest::addColumn<QString>("zipText");
+        QTest::addColumn<QString>("phone");
+        QTest::addColumn<QString>("phoneText");
+        QTest::newRow("nine digits, ten digits") << "537031234"
+                                                 << "53703-1234"
+                                                 << "7155551234"
+                                                 << "715-555-1234";
+        QTest::newRow("five digits, five digits") << "53703"
+                                                  << "53703"
+                                                  << "71555"
+                                                  << "715-55-";
+        QTest::newRow("empty") << ""
+                               << ""
+                               << ""
+                               << "--";
+        QTest::newRow("blanks around") << " 53703 "
+                                       << "53703"
+                                       << " 7155551234 "
+                                       << "715-555-1234";
+    }
+    void addressPieces()
+    {
+        QFETCH(QString, zip);
+        QFETCH(QString, zipText);
+        QFETCH(QString, phone);
+        QFETCH(QString, phoneText);
+        QCOMPARE(ReportZipText(zip), zipText);
+        QCOMPARE(ReportPhoneText(phone), phoneText);
+    }
+
 private:
     QTemporaryDir m_dir;
 };

@@ -27,15 +27,6 @@
 namespace {
 const QString Account = QStringLiteral("A123451");
 
-bool Exec(const QString &Sql, const QVariantMap &Values = {})
-{
-    QSqlError error;
-    const bool ok = DmdTarvoData->execSql(Sql, Values, &error) && DmdTarvoData->hardCommit();
-    if (!ok)
-        qWarning("%s: %s", qPrintable(Sql), qPrintable(error.text()));
-    return ok;
-}
-
 bool AddAccount()
 {
     THerdAccount a = THerdAccount::NewProfile();
@@ -51,24 +42,12 @@ bool AddAccount()
     a.PinNmbr = "42";
     a.IDOption = 4;
     const TAccountStatement s = InsertAccountStatement(a);
-    return Exec(s.Sql, s.Values);
+    return ExecCommitted(s.Sql, s.Values);
 }
 
-// A complete pending Herdbook heifer of Account, with Changes.
 bool AddApplication(int MngmtId, const QVariantMap &Changes = {})
 {
-    QVariantMap v{{"FMNGMTID", MngmtId}, {"FACCNMBR", Account}, {"FCOUNCOD", "USA"}, {"FCALFSEX", "F"},
-                  {"FREGSETS", "Y"},     {"FREGTYPE", 1},       {"FCALFCOL", 0},     {"FNUMCALV", 1},
-                  {"FOPPTSEX", "N"},     {"FPEDREQT", 2},       {"FBREETYP", 0},     {"FDATISOK", "N"},
-                  {"FAETTYPE", -1},      {"FREQCERT", "N"},     {"FACCSETS", "Y"},   {"FIDOPTIO", 4},
-                  {"FLEFTTAT", -1},      {"FRIGHTAT", -1},      {"FLEFTFRZ", -1},    {"FRIGHFRZ", -1},
-                  {"FNAMSETS", "Y"},     {"FIMPSTRG", "20"},    {"FOVPTAGS", "N"},   {"FAPOLLED", "N"},
-                  {"FACCHIST", "N"},     {"FREQGENT", "N"},     {"FREQBLAD", "N"},   {"FREQTCVM", "N"},
-                  {"FREQCOCO", "N"},     {"FGENTEST", 0},       {"FATTTYPE", "N"},   {"FAPPISOK", 0},
-                  {"FREQBY", "N"},       {"FREQHP", "N"}};
-    v.insert(Changes);
-    const QStringList names = v.keys();
-    return Exec("Insert Into APPLICATIONS (" + names.join(", ") + ") Values (:" + names.join(", :") + ")", v);
+    return AddCompleteApplication(Account, MngmtId, Changes);
 }
 
 QString SlipFlag()
@@ -153,7 +132,7 @@ private:
 void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
 {
     QVERIFY(AddAccount());
-    QVERIFY(Exec(
+    QVERIFY(ExecCommitted(
         "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
         "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0001', 'Yellow Maxi', 4, 1, 0, 4, 0, -1, -1, "
         "-1, -1)"));
@@ -178,7 +157,7 @@ void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
     QCOMPARE(SlipFlag(), QString("N"));
     const QDateTime run = screen->LastOutcome().ProcDate;
     // Another account's application submitted at the same moment is not on this slip.
-    QVERIFY(Exec(
+    QVERIFY(ExecCommitted(
         "Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST, FDATSUBM) Values (1001, 'B123451', 'Y', "
         ":D)",
         {{"D", run}}));

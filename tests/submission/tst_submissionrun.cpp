@@ -68,18 +68,8 @@ void AddAccount(int Pin = 42, int TagAssn = 0)
 // A pending application: a Herdbook heifer entered by hand, complete, nothing else given.
 void AddApplication(int MngmtId, const QVariantMap &Changes = {})
 {
-    QVariantMap v{{"FMNGMTID", MngmtId}, {"FACCNMBR", Account}, {"FCOUNCOD", "USA"}, {"FCALFSEX", "F"},
-                  {"FREGSETS", "Y"},     {"FREGTYPE", 1},       {"FCALFCOL", 0},     {"FNUMCALV", 1},
-                  {"FOPPTSEX", "N"},     {"FPEDREQT", 2},       {"FBREETYP", 0},     {"FDATISOK", "N"},
-                  {"FAETTYPE", -1},      {"FREQCERT", "N"},     {"FACCSETS", "Y"},   {"FIDOPTIO", 4},
-                  {"FLEFTTAT", -1},      {"FRIGHTAT", -1},      {"FLEFTFRZ", -1},    {"FRIGHFRZ", -1},
-                  {"FNAMSETS", "Y"},     {"FIMPSTRG", "20"},    {"FOVPTAGS", "N"},   {"FAPOLLED", "N"},
-                  {"FACCHIST", "N"},     {"FREQGENT", "N"},     {"FREQBLAD", "N"},   {"FREQTCVM", "N"},
-                  {"FREQCOCO", "N"},     {"FGENTEST", 0},       {"FATTTYPE", "N"},   {"FAPPISOK", 0},
-                  {"FREQBY", "N"},       {"FREQHP", "N"}};
-    v.insert(Changes);
-    const QStringList names = v.keys();
-    Exec("Insert Into APPLICATIONS (" + names.join(", ") + ") Values (:" + names.join(", :") + ")", v);
+    if (!AddCompleteApplication(Account, MngmtId, Changes))
+        QFAIL("application not stored");
 }
 
 void AddDam(int MngmtId)

@@ -24,19 +24,10 @@
 #include <QtTest>
 
 namespace {
-bool Exec(const QString &sql, const QVariantMap &values = {})
-{
-    QSqlError error;
-    const bool ok = DmdTarvoData->execSql(sql, values, &error) && DmdTarvoData->hardCommit();
-    if (!ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(error.text()));
-    return ok;
-}
-
 bool AddTagType(const QString &code, const QString &name, int count, int format, int colour, int size,
                 int back, int l1, int l2 = -1)
 {
-    return Exec(
+    return ExecCommitted(
         "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGCOUN, FTAGFRNT, FTAGCOLR, FTAGSIZE, FTAGBACK, "
         "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values (:C, :N, :CO, :F, :CL, :S, :B, :L1, -1, :L2, -1)",
         {{"C", code},
@@ -53,7 +44,7 @@ bool AddTagType(const QString &code, const QString &name, int count, int format,
 bool AddSeries(const QString &code, const QString &name, const QVariant &owner, int start, int end,
                qint64 national, bool active = true)
 {
-    return Exec(
+    return ExecCommitted(
         "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
         "FISACTIV) Values (:C, :N, :A, :S, :E, :SA, :EA, :F)",
         {{"C", code},
@@ -227,11 +218,11 @@ private Q_SLOTS:
     void animalGroupsOverview()
     {
         QVERIFY(AddTagType("TT0001", "Yellow One", 0, 0, 0, 4, 0, -1));
-        QVERIFY(Exec(
+        QVERIFY(ExecCommitted(
             "Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, "
             "FREGSTAT, FCALFSEX, FANBULST, FANDAMST) Values ('TA0001', 'Heifers', NULL, 'TT0001', 1, 100, 1, "
             "1, 2, 2)"));
-        QVERIFY(Exec(
+        QVERIFY(ExecCommitted(
             "Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, "
             "FREGSTAT, FCALFSEX, FANBULST, FANDAMST) Values ('TA0001', 'Bulls', '12345601', 'TT0009', 0, 0, "
             "3, 0, 2, 2)"));
