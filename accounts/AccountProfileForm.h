@@ -6,6 +6,7 @@
 // and tag series screens with the profile's tag settings.
 
 #include "Accounts.h"
+#include "core/FieldColours.h"
 
 #include <QColor>
 #include <QPointer>
@@ -29,7 +30,7 @@ public:
     ~TFrmAccountProfile() override;
 
     // The colour of a control whose check fails.
-    static QColor ErrorColor() { return QColor(255, 150, 150); }
+    static QColor ErrorColor() { return QColor::fromRgb(BlockingColour); }
 
     // What the screen shows.
     bool NoRecordsShowing() const { return m_noRecords; }

@@ -106,14 +106,14 @@ bool TFrmHerdAccountReport::AnimalGroupLines(const QString &AccNmbr, QString &Gr
     }
     const QString dontCare = tr("Don't Care");
     const auto word = [](const QStringList &list, const QVariant &v) {
-        const int i = v.isNull() ? -1 : v.toInt();
+        const int i = IntValue(v, -1);
         return i >= 0 && i < list.size() ? list.at(i) : QString();
     };
     bool any = false;
     while (q.next()) {
         any = true;
-        const int reg = q.value(3).isNull() ? -1 : q.value(3).toInt();
-        const int sex = q.value(4).isNull() ? -1 : q.value(4).toInt();
+        const int reg = IntValue(q.value(3), -1);
+        const int sex = IntValue(q.value(4), -1);
         Groups += q.value(0).toString().trimmed() + QStringLiteral(" : ") + q.value(1).toString() +
                   QStringLiteral(" - ") + q.value(2).toString() + QStringLiteral(" ; ") +
                   (reg == AnyRegStatus ? dontCare : word(RegistrationTypes, q.value(3))) +

@@ -41,6 +41,15 @@ void TFrmManyNaabs::Setup(const QString &Registration, const QStringList &Codes,
     ui->lbxNaabCodes->setCurrentRow(0);
 }
 
+QString TFrmManyNaabs::Ask(QWidget *Parent, const QString &Registration, const QStringList &Codes,
+                           const QString &NewCode)
+{
+    TFrmManyNaabs chooser(Parent);
+    chooser.Setup(Registration, Codes, NewCode);
+    chooser.exec();
+    return chooser.Chosen();
+}
+
 void TFrmManyNaabs::FillTexts()
 {
     ui->grpRegistration->setTitle(tr("Registration Number: ") + m_registration);

@@ -24,6 +24,9 @@ public:
     // The chosen code; "" while nothing was chosen.
     QString Chosen() const { return m_chosen; }
     QListWidget *List() const;
+    // Opens the chooser modally; the chosen code or "" (the sire look-ups' NAAB chooser).
+    static QString Ask(QWidget *Parent, const QString &Registration, const QStringList &Codes,
+                       const QString &NewCode);
 
 protected:
     void changeEvent(QEvent *event) override;

@@ -6,6 +6,7 @@
 
 #include "Sires.h"
 
+#include "core/FieldColours.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoLog.h"
@@ -124,9 +125,9 @@ QColor TFrmNewSire::MarkColor(Mark M)
 {
     switch (M) {
     case Mark::Warning:
-        return QColor(255, 255, 121); // light yellow
+        return QColor::fromRgb(VerifyColour);
     case Mark::Error:
-        return QColor(255, 162, 117); // light orange
+        return QColor::fromRgb(IncompleteColour);
     default:
         return QApplication::palette().color(QPalette::Base);
     }

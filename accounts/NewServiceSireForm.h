@@ -5,6 +5,8 @@
 // between insert, update, refusal and a question (DecideSireSave). Closing hands the sire back
 // through PSelSire, RegNaab and RegNumb.
 
+#include "Sires.h"
+
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -41,7 +43,7 @@ class TFrmNewSire : public QWidget {
     Q_OBJECT
 public:
     // The editor adds a new sire (set by the caller before opening, and by AddNewSire).
-    static inline bool VNewRecd = false;
+    static inline bool &VNewRecd = NewSireRecord;
 
     explicit TFrmNewSire(QWidget *parent = nullptr);
     ~TFrmNewSire() override;

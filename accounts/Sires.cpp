@@ -1,8 +1,5 @@
 #include "Sires.h"
 
-#include "ManyNaabsForm.h"
-#include "NewServiceSireForm.h"
-
 #include "core/TarvoDataModule.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
@@ -409,6 +406,19 @@ int MoreThanOne(const QString &Reg, const QString &Table)
     return q.value(0).toInt();
 }
 
+namespace {
+TNaabChooser &NaabChooser()
+{
+    static TNaabChooser chooser;
+    return chooser;
+}
+} // namespace
+
+void SetNaabChooser(TNaabChooser Chooser)
+{
+    NaabChooser() = std::move(Chooser);
+}
+
 void CheckMultiNaabSires(QWidget *Parent)
 {
     IsInIt = false;
@@ -433,11 +443,11 @@ void CheckMultiNaabSires(QWidget *Parent)
     IsInIt = DupList.contains(SireNaab(RegNaab));
     if (IsInIt || DupList.isEmpty())
         return;
-    TFrmManyNaabs chooser(Parent);
-    chooser.Setup(RegNumb, DupList, SireNaab(RegNaab));
-    chooser.exec();
-    if (!chooser.Chosen().isEmpty())
-        RegNaab = chooser.Chosen();
+    if (!NaabChooser())
+        return;
+    const QString chosen = NaabChooser()(Parent, RegNumb, DupList, SireNaab(RegNaab));
+    if (!chosen.isEmpty())
+        RegNaab = chosen;
 }
 
 QString SireCondition(const QString &Naab, const QString &Reg, QVariantMap &Values)
@@ -557,7 +567,7 @@ void AddNewSire(const QString &Naab, const QString &Reg, QWidget *Parent)
     UserName.clear();
     Breed = QStringLiteral("HO");
     BreeCode = QStringLiteral("HO");
-    TFrmNewSire::VNewRecd = true;
+    NewSireRecord = true;
     SireFile = MasterSiresTable;
     CheckMultiNaabSires(Parent);
     if (SearchSireInMaster())

@@ -53,8 +53,11 @@ inline QString SireBred;
 
 // ---------------------------------------------------------------------------------------
 // Working values of the sire screens, shared by the list screen, the editor, manual entry and
-// the helpers below. (The editor's "adds a new sire" flag is TFrmNewSire::VNewRecd.)
+// the helpers below.
 // ---------------------------------------------------------------------------------------
+
+// The sire editor adds a new sire (its VNewRecd).
+inline bool NewSireRecord = false;
 
 inline QString RegNaab;       // NAAB code of the sire being selected, added or edited
 inline QString RegNumb;       // its registration number
@@ -133,8 +136,14 @@ bool HasMultipleSireOrSireWithPartialId(const QString &Code);
 bool FindKeyFromSires(const QString &Naab, const QString &Reg);
 // Rows of Table with this registration.
 int MoreThanOne(const QString &Reg, const QString &Table);
+// Asks which of Codes the registration Reg stands for (Current: the code being saved, offered
+// last); returns the chosen code, "" when none was chosen. The screen layer installs the
+// chooser; without one the code being saved is kept.
+using TNaabChooser = std::function<QString(QWidget *Parent, const QString &Reg, const QStringList &Codes,
+                                           const QString &Current)>;
+void SetNaabChooser(TNaabChooser Chooser);
 // When RegNumb is held under several NAAB codes in SireFile and RegNaab is not one of them,
-// asks which code to use (TFrmManyNaabs) and puts the answer into RegNaab.
+// asks which code to use (the installed chooser) and puts the answer into RegNaab.
 void CheckMultiNaabSires(QWidget *Parent = nullptr);
 
 // One sire row as the sire tables hold it (trimmed; numbers as decimal text).

@@ -1,5 +1,7 @@
 #include "TarvoApplication.h"
 
+#include "SchemaChecks.h"
+#include "SplashForm.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoMainForm.h"
@@ -38,8 +40,11 @@ int RunTarvoID()
     QApplication::setApplicationName("Tarvo Identification System Ver.6");
     QApplication::setApplicationDisplayName("Tarvo Identification System Ver.6");
     TDmdTarvoData data;
-    if (data.DataModuleCreate() == TDmdTarvoData::StartResult::DatabaseMissing)
+    const auto started = data.DataModuleCreate();
+    if (started == TDmdTarvoData::StartResult::DatabaseMissing)
         return 1; // the data module writes the closing banner as it goes
+    if (started == TDmdTarvoData::StartResult::Connected)
+        TSplashScreen::Execute(RunSchemaChecks);
 
     // After a failed connection the main window still opens: Tools must reach Restore.
     TFrmTarvoMain main;

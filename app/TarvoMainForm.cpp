@@ -13,6 +13,7 @@
 #include "HelpForm.h"
 #include "LogManagementForm.h"
 #include "LogSending.h"
+#include "ManyNaabsForm.h"
 #include "SchemaChecks.h"
 #include "ServiceSireForm.h"
 #include "Sires.h"
@@ -149,6 +150,7 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         const QString key = LoadASire(code);
         return TTagSire{key, ShoNam, CodStr};
     };
+    SetNaabChooser(TFrmManyNaabs::Ask);
     // Saved settings reach the pending applications through the rating.
     InstallPropagation();
     TFrmLogManagement::SendLog = [](QWidget *parent, QStatusBar *bar, const QString &name) {

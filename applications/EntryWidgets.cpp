@@ -4,6 +4,7 @@
 
 #include <QAction>
 #include <QCalendarWidget>
+#include <QComboBox>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QPainter>
@@ -140,4 +141,38 @@ QValidator::State TUpperCaseValidator::validate(QString &input, int &) const
 void TUpperCaseValidator::fixup(QString &input) const
 {
     input = input.toUpper();
+}
+
+void FillCodes(QComboBox *Combo, const QStringList &Names, const QStringList &Codes)
+{
+    const QString code = Combo->currentIndex() >= 0 ? Combo->currentData().toString() : QString();
+    const QSignalBlocker blocker(Combo);
+    Combo->clear();
+    for (int i = 0; i < Names.size(); ++i)
+        Combo->addItem(Names.at(i), Codes.value(i));
+    Combo->setCurrentIndex(code.isEmpty() ? -1 : Combo->findData(code));
+}
+
+void FillItems(QComboBox *Combo, const QStringList &Items)
+{
+    const int index = Combo->currentIndex();
+    const QSignalBlocker blocker(Combo);
+    Combo->clear();
+    Combo->addItems(Items);
+    Combo->setCurrentIndex(index < Combo->count() ? index : -1);
+}
+
+void SelectCode(QComboBox *Combo, const QString &Code)
+{
+    Combo->setCurrentIndex(Code.trimmed().isEmpty() ? -1 : Combo->findData(Code.trimmed()));
+}
+
+QString CodeOf(const QComboBox *Combo)
+{
+    return Combo->currentIndex() >= 0 ? Combo->currentData().toString().trimmed() : QString();
+}
+
+void SetIndex(QComboBox *Combo, int Index)
+{
+    Combo->setCurrentIndex(Index >= 0 && Index < Combo->count() ? Index : -1);
 }

@@ -1,13 +1,16 @@
 #pragma once
 // Small controls of the entry screen: a date field with its calendar button and pop-up
-// calendar, and a validator that turns what is typed into upper case.
+// calendar, a validator that turns what is typed into upper case, and the helpers that fill
+// and read its lists (the code of an entry is its item data).
 
+#include <QApplication>
 #include <QDate>
 #include <QLineEdit>
 #include <QPointer>
 #include <QValidator>
 
 class QAction;
+class QComboBox;
 class QCalendarWidget;
 class QFrame;
 
@@ -62,3 +65,32 @@ public:
     State validate(QString &input, int &pos) const override;
     void fixup(QString &input) const override;
 };
+
+// Fills Combo with Names, each keeping its code as item data; the chosen code stays chosen.
+void FillCodes(QComboBox *Combo, const QStringList &Names, const QStringList &Codes);
+// Fills Combo with Items; the chosen index stays chosen while it exists.
+void FillItems(QComboBox *Combo, const QStringList &Items);
+// Chooses the entry of Code (none for an empty or unknown code).
+void SelectCode(QComboBox *Combo, const QString &Code);
+// The code of the chosen entry, "" when none.
+QString CodeOf(const QComboBox *Combo);
+// Chooses Index, or none outside the list.
+void SetIndex(QComboBox *Combo, int Index);
+
+// A screen of another library, one instance: the open one is brought forward.
+template <class Screen> Screen *OpenShared()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *screen = qobject_cast<Screen *>(w)) {
+            screen->show();
+            screen->raise();
+            screen->activateWindow();
+            return screen;
+        }
+    auto *screen = new Screen(nullptr);
+    screen->setAttribute(Qt::WA_DeleteOnClose);
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+    return screen;
+}

@@ -1,17 +1,19 @@
 #include "ManualApplications.h"
 
 #include "accounts/Accounts.h"
+#include "accounts/Sires.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
+#include "rating/ApplicationRating.h"
 #include "rules/ApplicationState.h"
 #include "rules/Identifiers.h"
-#include "rating/ApplicationRating.h"
 
 #include <QCoreApplication>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QVariant>
 
 namespace {
@@ -28,11 +30,6 @@ const QString MoveFailure =
     QStringLiteral("Errors trying to REASSIGN Records from SKETCH_PHOTOS to ANOTHER ACCOUNT...");
 const QString CommitFailure =
     QStringLiteral("Errors trying to COMMIT the changes to the APPLICATIONS TABLE.");
-
-QString YesNo(bool B)
-{
-    return B ? QStringLiteral("Y") : QStringLiteral("N");
-}
 
 QVariant NullDate()
 {
@@ -189,7 +186,7 @@ QVariantMap ApplicationValuesFromVars()
             values.insert(name, *static_cast<int *>(c.Var));
             break;
         case TAppColumnKind::Flag:
-            values.insert(name, YesNo(*static_cast<bool *>(c.Var)));
+            values.insert(name, WriteBoolean(*static_cast<bool *>(c.Var)));
             break;
         case TAppColumnKind::Date:
             values.insert(name, QVariant::fromValue(*static_cast<QDate *>(c.Var)));
@@ -289,6 +286,86 @@ TAppStatement UpdateApplicationStatement(const QVariantMap &Stored, const QVaria
 }
 
 // ---------------------------------------------------------------------------------------
+// What the entry screen lists
+// ---------------------------------------------------------------------------------------
+
+namespace {
+const QString LoadFailure =
+    QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Loading Applications.");
+
+QString HistFlag(bool Pending)
+{
+    return Pending ? QStringLiteral("N") : QStringLiteral("Y");
+}
+} // namespace
+
+bool ListApplicationKeys(bool Pending, QList<TEntryKey> &Keys, TDbFailure *Failure)
+{
+    Keys.clear();
+    if (!DatabaseReady(Failure, LoadFailure))
+        return false;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    q.prepare(
+        QStringLiteral("Select FMNGMTID, FACCNMBR, FDATSUBM From APPLICATIONS Where FACCHIST = :FACCHIST "
+                       "Order By FACCNMBR, FMNGMTID, FDATSUBM"));
+    q.bindValue(QStringLiteral(":FACCHIST"), HistFlag(Pending));
+    if (!q.exec())
+        return Fail(Failure, LoadFailure, q.lastError());
+    while (q.next())
+        Keys.push_back({q.value(0).toString().trimmed(), q.value(1).toString().trimmed(),
+                        q.value(2).isNull() ? QDateTime() : q.value(2).toDateTime()});
+    return true;
+}
+
+bool ReadApplication(const TEntryKey &Key, bool Pending, QSqlRecord &Row, TDbFailure *Failure)
+{
+    if (!DatabaseReady(Failure, LoadFailure))
+        return false;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare(
+        QStringLiteral("Select * From APPLICATIONS Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR And "
+                       "FACCHIST = :FACCHIST"));
+    q.bindValue(QStringLiteral(":FMNGMTID"), NumberOfText(Key.MngmtId));
+    q.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(Key.AccNmbr));
+    q.bindValue(QStringLiteral(":FACCHIST"), HistFlag(Pending));
+    if (!q.exec())
+        return Fail(Failure, LoadFailure, q.lastError());
+    while (q.next()) {
+        const QVariant submitted = q.record().value(QStringLiteral("FDATSUBM"));
+        if (!Key.Submitted.isValid() || (!submitted.isNull() && submitted.toDateTime() == Key.Submitted)) {
+            Row = q.record();
+            return true;
+        }
+    }
+    return false;
+}
+
+bool UserSireCodes(QStringList &Codes, TDbFailure *Failure)
+{
+    const QString failure = QStringLiteral("Errors trying to Open USER SIRES TABLE for Loading Sires.");
+    Codes.clear();
+    if (!DatabaseReady(Failure, failure))
+        return false;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    if (!q.exec(
+            QStringLiteral("Select FREGNAAB, FREGNUMB, FSTUDCOD, FBREECOD, FSIRECOD From USER_SIRES Order by "
+                           "FREGNAAB, FREGNUMB")))
+        return Fail(Failure, failure, q.lastError());
+    QStringList composed;
+    while (q.next()) {
+        const QString naab = SireNaab(q.value(0).toString());
+        Codes << (naab.isEmpty() ? q.value(1).toString().trimmed() : naab);
+        if (!naab.isEmpty())
+            composed << q.value(2).toString().trimmed() + q.value(3).toString().trimmed() +
+                            q.value(4).toString().trimmed();
+    }
+    Codes << composed;
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
 // Statements inside the caller's transaction
 // ---------------------------------------------------------------------------------------
 
@@ -349,7 +426,7 @@ bool InsertDamRecordRows(const QString &MngmtId, const QString &AccNmbr, TDbFail
             return Fail(Failure, DamInsertFailure, error);
         return true;
     }
-    if (q.value(0).toString().trimmed() == u"Y") {
+    if (ReadFlag(q.value(0))) {
         // The calf had been submitted before: she is pending again, with no submission date.
         if (!Exec(QStringLiteral("Update PENDING_DAMS Set FDAMDATE = Null, FDAMSUBM = 'N' Where FMNGMTID = "
                                  ":FMNGMTID And FACCNMBR = :FACCNMBR And FDAMSUBM = 'Y'"),

@@ -122,6 +122,27 @@ bool MoveAttachmentRows(const QString &OldAccNmbr, const QString &OldMngmtId, co
                         const QString &NewMngmtId, TDbFailure *Failure = nullptr, int *Moved = nullptr);
 
 // ---------------------------------------------------------------------------------------
+// What the entry screen lists
+// ---------------------------------------------------------------------------------------
+
+// The key of one application: account, management ID and, for a submitted copy, when it was
+// submitted.
+struct TEntryKey {
+    QString MngmtId, AccNmbr;
+    QDateTime Submitted;
+};
+// The keys of the pending (Pending) or submitted applications, by account, management ID and
+// submission time; false on a failure.
+bool ListApplicationKeys(bool Pending, QList<TEntryKey> &Keys, TDbFailure *Failure = nullptr);
+// The row of Key in the pending or submitted list (the copy submitted at Key.Submitted when
+// given); false when there is none or on a failure (Failure->Error set).
+class QSqlRecord;
+bool ReadApplication(const TEntryKey &Key, bool Pending, QSqlRecord &Row, TDbFailure *Failure = nullptr);
+// The codes the sire fields offer: each user sire's NAAB code (its registration when it has
+// none), then the NAAB codes composed of stud, breed and bull number.
+bool UserSireCodes(QStringList &Codes, TDbFailure *Failure = nullptr);
+
+// ---------------------------------------------------------------------------------------
 // Committing forms
 // ---------------------------------------------------------------------------------------
 

@@ -10,11 +10,12 @@
 // One instance (FrmManualApps), opened by OpenManualApps on the values Pendings, PAppCode and
 // PActNmbr.
 
+#include "EntryAids.h"
+#include "EntryRefresh.h"
 #include "ManualApplications.h"
 #include "rules/FieldMessages.h"
 
 #include <QColor>
-#include <QHash>
 #include <QPointer>
 #include <QString>
 #include <QVariantMap>
@@ -41,10 +42,10 @@ public:
     ~TFrmManualApps() override;
 
     // The colour a field takes when it passes its check.
-    QColor WindowColour() const { return m_window; }
+    QColor WindowColour() const;
     // The colour a field's check left on it (FSavedColor), whatever the focus highlight shows.
     QColor CheckColour(const QWidget *Field) const;
-    static QColor HighlightColour() { return QColor(235, 208, 169); }
+    static QColor HighlightColour() { return TEntryAids::HighlightColour(); }
 
     // What the screen shows.
     bool NewRecord() const { return VNewRecd; }
@@ -67,11 +68,8 @@ protected:
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
     bool event(QEvent *event) override;
-    bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    struct TFill; // while the code itself sets controls, their change handlers stay quiet
-
     // Opening, activation, lists and language.
     void FormCreate();
     void FormActivate();
@@ -90,8 +88,6 @@ private:
     QVariantMap ValuesFromControls() const;
     QStringList DateTexts() const;
     void TakeBaseline();
-    void ResetChecks();
-    void ClearTextVars();
     void ClearSummary();
     void PaintSummary();
     void EnableComponents(bool Show);
@@ -130,74 +126,22 @@ private:
 
     // The refresh.
     void FieldChanged(QWidget *Source);
-    void ValidateFields(QWidget *Source = nullptr);
-    void FieldsValidations(QWidget *Source);
-    void UpdateButtons();
-    QString GetVerificationString(const QString &Duplicate) const;
-    QString DuplicateDescriptionString();
-    void DisplayRegistrySettings(QWidget *Source);
-    void DisplayAccountSettings();
-    void EnableSomeControls();
+    // The shown record is a stored submitted copy.
+    bool Submitted() const;
     void ValidateSireDam();
-    void ValidateTagType();
-    void ValidateBreedingType();
+    void ValidateFields(QWidget *Source = nullptr);
+    void UpdateButtons();
     void rgpBreedingTypeValidate();
-    void DisplayTransferType(bool Display);
     void cbxIDOptionChange(int Index);
-    QString GetCalfName();
-
-    // The checks.
-    void ValidateManagementID();
-    void ValidateBirthDate();
-    void ValidateBarnName();
-    void ValidateUSDA();
-    void ValidateAMID();
-    void ValidateCalfName();
-    void ValidateSire();
-    void ValidateDamID();
-    void ValidateDamBarn();
-    void ValidateServiceDate();
-    void ValidatePreviousSire();
-    void ValidatePreviousServiceDate();
-    void ValidateRecoveryDate();
-    void ValidateTransferDate();
-    void ValidateAspirationDate();
-    void ValidateRecipientID();
-    // A date field's date; text that is not a date marks the field (slot, level) and gives false.
-    bool ReadDate(TDateButtonEdit *Edit, int Slot, QDate &Date);
-    void ShowCheck(QWidget *Field, AppField Which, int Result, const FieldCase &Case, int Slot);
-    void ShowMessage(QWidget *Field, const QString &Hint, bool Failed, int Slot);
-    QString PassHint(AppField Which) const;
-    void SetFieldColour(QWidget *Field, const QColor &Colour);
-    void PaintField(QWidget *Field, const QColor &Colour);
-    void SetHint(QWidget *Field, const QString &Hint);
-    void SelectCountryOfId(const QString &Id, QComboBox *Countries);
-    void RecolourTransferDates();
-
-    // Sire and date entry.
-    void SireTyping(int Which);
-    void SireIsSelected(int Which);
-    void SireExit(int Which, bool UserAction);
-    void DateChange(TDateButtonEdit *Edit);
-    void DateExit(TDateButtonEdit *Edit);
-    void ShowCalendar(TDateButtonEdit *Edit);
-    QDate GetDefaultDateForCalendar(TDateButtonEdit *Edit) const;
-    void FieldExit(QWidget *Field, Qt::FocusReason Reason);
-
-    // Values of the controls.
-    QString AccountOfScreen() const;
-    int RegTypeOfScreen() const;
-    int BreedingTypeOfScreen() const;
-    void SetRegType(int Type);
-    QString SexOfScreen() const;
 
     std::unique_ptr<Ui::TFrmManualApps> ui;
+    std::unique_ptr<TEntryRefresh> m_refresh; // the field refresh engine on ui
+    TEntryAids *m_aids = nullptr;             // the entry aids on ui (a child)
     QButtonGroup *m_sex = nullptr;
     QButtonGroup *m_colour = nullptr;
     QButtonGroup *m_regType = nullptr;
     QButtonGroup *m_breeding = nullptr;
     QButtonGroup *m_genomic = nullptr;
-    QTimer *timerForTransferTypeDates = nullptr;
 
     // Screen state.
     bool m_pending = true;   // the list shown: pending (true) or submitted applications
@@ -213,32 +157,18 @@ private:
     int m_filling = 0;
     int m_busy = 0; // a record operation runs
     bool m_refreshing = false;
-    int ThisBtn = 0; // the sire field that sent the user to the sire list: 1 service, 2 previous
     bool m_sireVisit = false;
     bool m_tagVisit = false;
     QStringList VAccsLst; // the account number of each selector entry
     QString VAppDesc;     // the management ID to show after the next reload
     QString m_lastAcc;    // its account
-    QString VHidType;     // the tag type number in force for the shown record
     QString FMngmtID;     // the management ID text kept while the account is switched
-    QString SireCod;      // the service sire's breed
-    bool SirDamCor = false;
-    bool MultipleSiresFound = false;
-    int m_prevIDOption = 4;
-    std::array<QString, 18> ErrMsgs{}; // ErrMsg01..ErrMsg17 (index = slot)
 
     QVariantMap m_stored;   // the record as stored (the key of a stored record)
     int m_storedStatus = 0; // its FAPPISOK
     QDateTime m_storedSubmitted;
     QVariantMap m_baseline; // the controls right after the record was shown
     QStringList m_baselineDates;
-
-    QString m_dupKey; // the key last asked of the duplicate check, with its answer
-    bool m_dupResult = false;
-    bool m_dupFailed = false;
-
-    QColor m_window;
-    QHash<const QWidget *, QColor> FSavedColor;
 };
 
 inline QPointer<TFrmManualApps> FrmManualApps;

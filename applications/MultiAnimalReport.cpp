@@ -47,7 +47,7 @@ TFrmMultiAnimalReport::TFrmMultiAnimalReport(const QList<TAppKey> &Keys, bool Su
             ixSubm = r.indexOf("FDATSUBM"), ixReg = r.indexOf("FREGTYPE");
         }
         const auto text = [&r](int i) { return r.value(i).toString().trimmed(); };
-        const auto index = [&r](int i) { return r.isNull(i) ? -1 : r.value(i).toInt(); };
+        const auto index = [&r](int i) { return IntValue(r.value(i), -1); };
         const QString amid = text(ixAmid);
         const TTagTypeRecord *type = lookups.TagType(text(ixType));
         QString status = CalfAppStatusWord(index(ixStatus));

@@ -41,11 +41,8 @@ TFrmSingleAnimalReport::TFrmSingleAnimalReport(const QList<TAppKey> &Keys, bool 
 
     const auto row = [&](const QSqlRecord &r) {
         const auto text = [&r](const char *c) { return r.value(QLatin1String(c)).toString().trimmed(); };
-        const auto index = [&r](const char *c) {
-            const QVariant v = r.value(QLatin1String(c));
-            return v.isNull() ? -1 : v.toInt();
-        };
-        const auto yesNo = [&](const char *c) { return text(c) == QLatin1String("Y") ? yes : no; };
+        const auto index = [&r](const char *c) { return IntValue(r.value(QLatin1String(c)), -1); };
+        const auto yesNo = [&](const char *c) { return ReadFlag(r.value(QLatin1String(c))) ? yes : no; };
         const auto date = [&r](const char *c) { return ReportDate(r.value(QLatin1String(c)).toDate()); };
         const QString mgmt = text("FMNGMTID");
         const QDateTime submitted = r.value(QStringLiteral("FDATSUBM")).toDateTime();

@@ -1,7 +1,6 @@
 #include "SplashForm.h"
 #include "ui_SplashForm.h"
 
-#include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
 
@@ -86,7 +85,8 @@ void TSplashScreen::showEvent(QShowEvent *event)
 
 void TSplashScreen::FormActivate()
 {
-    TDmdTarvoData::runStartupChecks();
+    if (m_checks)
+        m_checks();
     m_checksDone = true;
     if (m_timerFired)
         accept();
@@ -102,9 +102,10 @@ void TSplashScreen::SplashTimerTimer()
         accept();
 }
 
-int TSplashScreen::Execute()
+int TSplashScreen::Execute(std::function<void()> checks)
 {
     TSplashScreen splash;
+    splash.m_checks = std::move(checks);
     const int result = splash.exec();
     TarvoLogWriteLn("Splash Screen has been closed succesfully.");
     return result;

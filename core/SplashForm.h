@@ -1,9 +1,10 @@
 #pragma once
 // The splash screen: shown modally at start-up for at least 1.5 seconds while the start-up
-// schema checks run (once, on its first activation).
+// start-up checks run (once, on its first activation).
 
 #include <QDialog>
 #include <QTimer>
+#include <functional>
 #include <memory>
 
 namespace Ui {
@@ -16,8 +17,9 @@ public:
     explicit TSplashScreen(QWidget *parent = nullptr);
     ~TSplashScreen() override;
 
-    // Creates the splash, shows it modally, releases it; returns the modal result.
-    static int Execute();
+    // Creates the splash, shows it modally while checks run once on its first activation,
+    // releases it; returns the modal result.
+    static int Execute(std::function<void()> checks);
 
     QString Filename; // the picture's file, in the program folder
 
@@ -30,6 +32,7 @@ private:
     void SplashTimerTimer();
 
     std::unique_ptr<Ui::TSplashScreen> ui;
+    std::function<void()> m_checks;
     QTimer SplashTimer;
     bool m_activated = false;
     bool m_checksDone = false;

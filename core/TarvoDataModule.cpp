@@ -1,7 +1,5 @@
 #include "TarvoDataModule.h"
 
-#include "SchemaChecks.h"
-#include "SplashForm.h"
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
 #include "TarvoMessages.h"
@@ -11,14 +9,6 @@
 #include <QFileInfo>
 #include <QSqlDriver>
 #include <QUuid>
-
-namespace {
-std::function<void()> &startupChecks()
-{
-    static std::function<void()> checks;
-    return checks;
-}
-} // namespace
 
 QString ContactCorvanta()
 {
@@ -89,10 +79,6 @@ TDmdTarvoData::StartResult TDmdTarvoData::DataModuleCreate()
         ErrorMessage(nullptr, "NO CONNECTION WITH DATABASE WAS ESTABLISHED...!");
         return StartResult::NotConnected;
     }
-    if (ShowSplash)
-        TSplashScreen::Execute();
-    else
-        runStartupChecks();
     return StartResult::Connected;
 }
 
@@ -184,17 +170,4 @@ bool TDmdTarvoData::execSql(const QString &sql, const QVariantMap &values, QSqlE
         return false;
     }
     return true;
-}
-
-void TDmdTarvoData::setStartupChecks(std::function<void()> checks)
-{
-    startupChecks() = std::move(checks);
-}
-
-void TDmdTarvoData::runStartupChecks()
-{
-    if (startupChecks())
-        startupChecks()();
-    else
-        RunSchemaChecks();
 }

@@ -9,7 +9,6 @@
 #include <QSqlQuery>
 #include <QString>
 #include <QVariant>
-#include <functional>
 
 class TDmdTarvoData : public QObject {
     Q_OBJECT
@@ -20,7 +19,7 @@ public:
     ~TDmdTarvoData() override; // closing banner, log closed, disconnected
 
     // Start-up: paths, the activity log with its banner, the database file and the
-    // connection. When connected, the splash screen runs (with the schema checks).
+    // connection. The start-up sequence runs the schema checks afterwards.
     StartResult DataModuleCreate();
 
     // Connects to a database file (tests and the restore use it directly).
@@ -39,13 +38,6 @@ public:
     // Runs one statement with its named values bound; on failure the error is returned
     // through error (if given) and the statement is left for the caller to report.
     bool execSql(const QString &sql, const QVariantMap &values = {}, QSqlError *error = nullptr);
-
-    // The splash screen runs this once per start (the schema checks hook in here).
-    static void setStartupChecks(std::function<void()> checks);
-    static void runStartupChecks();
-
-    // Answers whether the splash is shown at start-up (tests of the start-up switch it off).
-    static inline bool ShowSplash = true;
 
     QSqlDatabase database() const;
 

@@ -28,6 +28,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
+#include <cmath>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -475,6 +476,26 @@ QString OnlyOneCharacter(QChar AChar, const QString &AName)
         if (AName.at(i) != AChar)
             out += AName.at(i);
     return out;
+}
+
+bool ReadFlag(const QVariant &V)
+{
+    return V.toString().trimmed().compare(u"Y", Qt::CaseInsensitive) == 0;
+}
+
+qint64 WholeNumber(const QVariant &V)
+{
+    return V.isNull() ? 0 : static_cast<qint64>(std::llround(V.toDouble()));
+}
+
+QString NumberOrEmpty(qint64 N)
+{
+    return N == 0 ? QString() : QString::number(N);
+}
+
+int IntValue(const QVariant &V, int WhenNull)
+{
+    return V.isNull() ? WhenNull : V.toInt();
 }
 
 QString WriteBoolean(bool B)

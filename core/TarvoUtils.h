@@ -113,6 +113,24 @@ QString PutAnd(const QString &S);                            // every & doubled
 // AName keeping only the first occurrence of AChar.
 QString OnlyOneCharacter(QChar AChar, const QString &AName);
 QString WriteBoolean(bool B); // "Y" or "N"
+// Raises a counter for its lifetime: while code sets controls, their change handlers (which
+// look at the counter) stay quiet; while a record operation runs, activation waits.
+struct TCountedScope {
+    explicit TCountedScope(int &N) : n(N) { ++n; }
+    ~TCountedScope() { --n; }
+    TCountedScope(const TCountedScope &) = delete;
+    TCountedScope &operator=(const TCountedScope &) = delete;
+    int &n;
+};
+
+// A stored yes/no flag: true for "Y" (any case, blanks around ignored); null or "N" is false.
+bool ReadFlag(const QVariant &V);
+// A stored number as a whole number (rounded); 0 for null.
+qint64 WholeNumber(const QVariant &V);
+// A number as a field shows it: 0 as an empty field.
+QString NumberOrEmpty(qint64 N);
+// A stored integer; WhenNull for null.
+int IntValue(const QVariant &V, int WhenNull);
 // Reads the rest of the current line: true exactly for "TRUE" or "1" (blanks around ignored).
 // ReadBoolean leaves the stream before the line end; ReadBooleanLn moves to the next line.
 bool ReadBoolean(QTextStream &F);

@@ -4,6 +4,7 @@
 #include "ProgressMonitorForm.h"
 #include "TarvoDataModule.h"
 #include "TarvoMessages.h"
+#include "TarvoUtils.h"
 
 #include <QAbstractItemView>
 #include <QApplication>
@@ -15,15 +16,6 @@
 #include <QTextEdit>
 
 namespace {
-bool YesFlag(const QVariant &v)
-{
-    return v.toString().trimmed().compare("Y", Qt::CaseInsensitive) == 0;
-}
-QString Flag(bool on)
-{
-    return on ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
 // Enter moves the focus to the next field, on every screen of the program, while UseEnter
 // is on. Installed once on the application, so screens need nothing of their own.
 class TEnterAsTab : public QObject {
@@ -68,8 +60,8 @@ std::optional<TUserOptions> ReadUserOptions(QSqlError *error)
     }
     if (!q.next())
         return std::nullopt;
-    return TUserOptions{YesFlag(q.value(0)), YesFlag(q.value(1)), YesFlag(q.value(2)), YesFlag(q.value(3)),
-                        YesFlag(q.value(4))};
+    return TUserOptions{ReadFlag(q.value(0)), ReadFlag(q.value(1)), ReadFlag(q.value(2)), ReadFlag(q.value(3)),
+                        ReadFlag(q.value(4))};
 }
 
 bool StoreUserOptions(const TUserOptions &o, QSqlError *error)
@@ -81,11 +73,11 @@ bool StoreUserOptions(const TUserOptions &o, QSqlError *error)
         "Update or Insert Into USER_OPTIONS (FOPTSKEY, FHILIGHT, FCONFDEL, FCONFCOM, FMAXSCRN, FENTRTAB) "
         "Values (:FOPTSKEY, :FHILIGHT, :FCONFDEL, :FCONFCOM, :FMAXSCRN, :FENTRTAB) Matching (FOPTSKEY)",
         {{"FOPTSKEY", "1"},
-         {"FHILIGHT", Flag(o.HighLite)},
-         {"FCONFDEL", Flag(o.ConfDele)},
-         {"FCONFCOM", Flag(o.AskCommt)},
-         {"FMAXSCRN", Flag(o.ResizeSc)},
-         {"FENTRTAB", Flag(o.UseEnter)}},
+         {"FHILIGHT", WriteBoolean(o.HighLite)},
+         {"FCONFDEL", WriteBoolean(o.ConfDele)},
+         {"FCONFCOM", WriteBoolean(o.AskCommt)},
+         {"FMAXSCRN", WriteBoolean(o.ResizeSc)},
+         {"FENTRTAB", WriteBoolean(o.UseEnter)}},
         error);
     if (!ok) {
         DmdTarvoData->rollback();

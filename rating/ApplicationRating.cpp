@@ -5,6 +5,7 @@
 #include "core/TarvoDataModule.h"
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
+#include "core/TarvoUtils.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
@@ -260,7 +261,7 @@ QString Text(const QSqlRecord &Row, const char *Column)
 
 bool Flag(const QSqlRecord &Row, const char *Column)
 {
-    return Text(Row, Column) == u"Y";
+    return ReadFlag(Row.value(QLatin1StringView(Column)));
 }
 
 int Int(const QSqlRecord &Row, const char *Column, int Empty = 0)
@@ -405,7 +406,7 @@ void SetColumnValue(const TAppColumn &Column, const QVariant &Value)
         *static_cast<int *>(Column.Var) = Value.isNull() ? Column.Empty : Value.toInt();
         break;
     case TAppColumnKind::Flag:
-        *static_cast<bool *>(Column.Var) = Value.toString().trimmed() == u"Y";
+        *static_cast<bool *>(Column.Var) = ReadFlag(Value);
         break;
     case TAppColumnKind::Date:
         *static_cast<QDate *>(Column.Var) = Value.isNull() ? QDate() : Value.toDate();

@@ -4,6 +4,7 @@
 #include "core/ProgressMonitorForm.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoMessages.h"
+#include "core/TarvoUtils.h"
 #include "rules/AccountState.h"
 #include "rules/ApplicationState.h"
 #include "rules/Identifiers.h"
@@ -16,11 +17,6 @@
 #include <memory>
 
 namespace {
-
-QString Yn(bool B)
-{
-    return B ? QStringLiteral("Y") : QStringLiteral("N");
-}
 
 QVariant TextOrNull(const QString &S)
 {
@@ -95,14 +91,14 @@ TRatingRun UpdateAppsFromAccSettings(const QString &AccNmbr)
             "FRIGHFRZ = :FRIGHFRZ, FOVPTAGS = :FOVPTAGS Where FACCNMBR = :FACCNMBR And FACCHIST = 'N' "
             "And FACCSETS = 'Y'"),
         {{QStringLiteral("FIDOPTIO"), IDOption},
-         {QStringLiteral("FREQCERT"), Yn(AcReqCer)},
-         {QStringLiteral("FLEFTEAR"), Yn(HTagLEar)},
-         {QStringLiteral("FRIGHEAR"), Yn(HTagREar)},
+         {QStringLiteral("FREQCERT"), WriteBoolean(AcReqCer)},
+         {QStringLiteral("FLEFTEAR"), WriteBoolean(HTagLEar)},
+         {QStringLiteral("FRIGHEAR"), WriteBoolean(HTagREar)},
          {QStringLiteral("FLEFTTAT"), HTatLEar},
          {QStringLiteral("FRIGHTAT"), HTatREar},
          {QStringLiteral("FLEFTFRZ"), HFrzLSid},
          {QStringLiteral("FRIGHFRZ"), HFrzRSid},
-         {QStringLiteral("FOVPTAGS"), Yn(OvrPrTag)}},
+         {QStringLiteral("FOVPTAGS"), WriteBoolean(OvrPrTag)}},
         AccNmbr,
         QStringLiteral(
             "Errors trying to Open APPLICATIONS TABLE for Updating Applications From Account Settings "
@@ -142,7 +138,7 @@ TRatingRun UpdateAppsFromTagAssignments(const QString &AccNmbr)
     // An application that follows the registry settings is grouped by the account's
     // registration type, which a profile save may change before its registry run.
     pass.Prepare = [](const QSqlRecord &row) {
-        if (row.value(QStringLiteral("FREGSETS")).toString().trimmed() == u"Y") {
+        if (ReadFlag(row.value(QStringLiteral("FREGSETS")))) {
             TRegType = RegnType;
             TTypNmbr = TagTypeInForce(row.value(QStringLiteral("FTYPNMBR")).toString());
         }

@@ -16,6 +16,8 @@
 
 #include "Identifiers.h"
 
+#include "core/FieldColours.h"
+
 #include <QColor>
 #include <QString>
 #include <QStringView>
@@ -52,9 +54,6 @@ inline constexpr AppField AllAppFields[] = {
 // What the entry screen paints: the window's own colour when the field passes, light yellow
 // for a "Verify:" warning, light orange for an incomplete or invalid entry.
 enum class FieldTone { Window, Verify, Incomplete };
-
-inline constexpr QRgb VerifyColour = 0xFFFFFF79;     // RGB 255, 255, 121
-inline constexpr QRgb IncompleteColour = 0xFFFFA275; // RGB 255, 162, 117
 
 // The few messages and colours that depend on more than the level.
 struct FieldCase {

@@ -133,6 +133,12 @@ void ClearNAABCaches()
 // Numbers
 // ---------------------------------------------------------------------------------------
 
+qint64 NumberOfText(const QString &S)
+{
+    qint64 n = 0;
+    return TextToInt64(S.trimmed(), n) ? n : 0;
+}
+
 bool TextToInt64(QStringView S, qint64 &Value)
 {
     qsizetype i = 0;

@@ -63,6 +63,8 @@ void ClearNAABCaches();
 // ---------------------------------------------------------------------------------------
 
 bool TextToInt64(QStringView S, qint64 &Value);
+// A whole number typed as text (blanks around ignored); 0 when the text is not one.
+qint64 NumberOfText(const QString &S);
 
 // Association registration number: 1 to 49,999,999.
 bool IsValidCorvantaNr(qint64 N);

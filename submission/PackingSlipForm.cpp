@@ -109,7 +109,7 @@ TFrmPackingSlip::TFrmPackingSlip(const TPackingSlipRun &Run)
             } else {
                 serial = QStringLiteral("MISSING TAG");
             }
-            const int breeding = q.value(8).isNull() ? -1 : q.value(8).toInt();
+            const int breeding = IntValue(q.value(8), -1);
             const QString att = q.value(14).toString().trimmed(); // FATTTYPE: N, P or S
             const int attachment = att == QLatin1String("N")   ? 0
                                    : att == QLatin1String("P") ? 1

@@ -52,11 +52,6 @@ QString Entry(const QStringList &List, int Index)
     return Index >= 0 && Index < List.size() ? List.at(Index) : QString();
 }
 
-QString YN(bool B)
-{
-    return B ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
 QString TrueFalse(bool B)
 {
     return B ? QStringLiteral("True") : QStringLiteral("False");
@@ -519,7 +514,7 @@ QString GetExportRecordString(TExportFault *Fault)
     f[24] = DateString(VPrevDat);
     if (VNumCalv >= 1)
         f[25] = QString::number(VNumCalv);
-    f[26] = YN(VOpptSex);
+    f[26] = WriteBoolean(VOpptSex);
     if (embryo) {
         f[27] = Entry(IDETTypes, VAETType);
         f[28] = DateString(VRecDate);
@@ -542,7 +537,7 @@ QString GetExportRecordString(TExportFault *Fault)
         for (const int line : lines)
             labels += line < 0 ? QStringLiteral("N") : Entry(ExportTagCodes, line);
     }
-    f[35] = LimitLength(VImpStrg, 2) + labels + YN(VAppRqCr);
+    f[35] = LimitLength(VImpStrg, 2) + labels + WriteBoolean(VAppRqCr);
     f[36] = LimitLength(VDamBarn, 10);
     if (!VSireReg.isEmpty())
         f[37] = LimitLength(VShoName, 10);
@@ -556,8 +551,8 @@ QString GetExportRecordString(TExportFault *Fault)
     f[42] = PrependZeroes(VCorNmbr, 6);
     f[43] = PrependZeroes(VDHIACod, 8);
     f[44] = VFarmPre;
-    f[45] = YN(VAPolled);
-    f[46] = YN(VReqGent) + YN(VReqtCVM) + YN(VReqBLAD) + YN(VReqCoCo) + YN(VReqBY) + YN(VReqHP);
+    f[45] = WriteBoolean(VAPolled);
+    f[46] = WriteBoolean(VReqGent) + WriteBoolean(VReqtCVM) + WriteBoolean(VReqBLAD) + WriteBoolean(VReqCoCo) + WriteBoolean(VReqBY) + WriteBoolean(VReqHP);
     f[47] = Entry(GenomicsTest, VGenTest);
     if (VBreeTyp == 2)
         f[48] = QStringLiteral("N");
@@ -565,8 +560,8 @@ QString GetExportRecordString(TExportFault *Fault)
         f[48] = QStringLiteral("Y");
     f[49] = DateString(VAspDate);
     if (embryo) {
-        f[50] = YN(VETMultiSireFlush);
-        f[51] = YN(VETMultiDonorFlush);
+        f[50] = WriteBoolean(VETMultiSireFlush);
+        f[51] = WriteBoolean(VETMultiDonorFlush);
     }
     return JoinItems(f, FieldNames, RecordSeparator, true, Fault);
 }

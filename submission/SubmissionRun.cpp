@@ -44,11 +44,6 @@ QVariant NoText()
     return QVariant(QMetaType::fromType<QString>());
 }
 
-QString YN(bool B)
-{
-    return B ? QStringLiteral("Y") : QStringLiteral("N");
-}
-
 // ---------------------------------------------------------------------------------------
 // Counting
 // ---------------------------------------------------------------------------------------
@@ -549,10 +544,10 @@ bool TRun::Record()
     q.bindValue(QStringLiteral(":ASEQ"), R.Names.Sequence);
     q.bindValue(QStringLiteral(":ADATE"), R.ProcDate.date());
     q.bindValue(QStringLiteral(":ATYPE"), O.SubType == SubTypeCustom ? SubTypeCustom : SubTypeInternet);
-    q.bindValue(QStringLiteral(":ABAS"), YN(O.BasNSir));
-    q.bindValue(QStringLiteral(":AMISS"), YN(O.MissTag));
+    q.bindValue(QStringLiteral(":ABAS"), WriteBoolean(O.BasNSir));
+    q.bindValue(QStringLiteral(":AMISS"), WriteBoolean(O.MissTag));
     q.bindValue(QStringLiteral(":ASUBF"), R.Names.SubFile);
-    q.bindValue(QStringLiteral(":ASLIP"), YN(O.SlipPrt));
+    q.bindValue(QStringLiteral(":ASLIP"), WriteBoolean(O.SlipPrt));
     if (!q.exec())
         return FailDb(SubmitFailed, q.lastError());
     q.finish();
@@ -694,7 +689,7 @@ bool ReadSubmitSet(const QString &AccNmbr, TSubmitSet &Set, QSqlError *Error)
     if (!q.next())
         return true;
     const auto flag = [&q](const char *Column) {
-        return q.value(QLatin1StringView(Column)).toString().trimmed() == u"Y";
+        return ReadFlag(q.value(QLatin1StringView(Column)));
     };
     const auto text = [&q](const char *Column) {
         return q.value(QLatin1StringView(Column)).toString().trimmed();

@@ -3,6 +3,7 @@
 
 #include "FtpClient.h"
 #include "PackingSlipForm.h"
+#include "core/FieldColours.h"
 #include "accounts/AccountProfileForm.h"
 #include "accounts/Accounts.h"
 #include "core/ProgressMonitorForm.h"
@@ -29,11 +30,6 @@ namespace {
 
 // The profile screen opened from here when the main window does not hand its own.
 QPointer<TFrmAccountProfile> FrmAccountProfile;
-
-QColor ErrorColor()
-{
-    return QColor(255, 150, 150);
-}
 
 // Heights of the message box: pictures and tests, tests only, pictures only (neither: all).
 constexpr int SmallMessage = 60;
@@ -262,7 +258,7 @@ void TFrmSubmitApps::CheckEMail()
         p = QPalette();
         ui->edtEMail->setToolTip(tr("e-mail address associated with this account."));
     } else {
-        p.setColor(QPalette::Base, ErrorColor());
+        p.setColor(QPalette::Base, QColor::fromRgb(BlockingColour));
         ui->edtEMail->setToolTip(tr("This e-mail address is not Valid. Please review."));
     }
     ui->edtEMail->setPalette(p);

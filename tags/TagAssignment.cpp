@@ -3,6 +3,7 @@
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoMessages.h"
+#include "TarvoUtils.h"
 #include "core/TarvoConstants.h"
 
 #include <QCoreApplication>
@@ -16,10 +17,6 @@ QString Word(const QStringList &English, const QStringList &Spanish, int Index)
     return Index >= 0 && Index < list.size() ? list.at(Index) : QString();
 }
 
-int IntValue(const QVariant &v, int whenNull)
-{
-    return v.isNull() ? whenNull : v.toInt();
-}
 } // namespace
 
 void LoadTagAssignments(const QString &AccNmbr, int ATgAssPr)

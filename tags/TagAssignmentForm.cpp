@@ -1,8 +1,10 @@
 #include "TagAssignmentForm.h"
 
+#include "rules/Identifiers.h"
 #include "rules/SettingsPropagation.h"
 #include "ui_TagAssignmentForm.h"
 
+#include "FieldColours.h"
 #include "TagKeys.h"
 #include "TagReports.h"
 #include "TagTypeForm.h"
@@ -23,30 +25,8 @@
 
 namespace {
 // Fields that block saving, and fields that only call for attention.
-const QColor ErrorColour(255, 162, 117);
-const QColor AttentionColour(255, 255, 121);
-
-void Paint(QWidget *w, QPalette::ColorRole role, const QColor *colour)
-{
-    QPalette p = w->palette();
-    p.setColor(role, colour ? *colour : QApplication::palette(w).color(role));
-    w->setPalette(p);
-}
-
-int IntValue(const QVariant &v, int whenNull)
-{
-    return v.isNull() ? whenNull : v.toInt();
-}
-
-int FieldNumber(const QLineEdit *edit)
-{
-    return edit->text().trimmed().toInt();
-}
-
-QString NumberText(int n)
-{
-    return n == 0 ? QString() : QString::number(n);
-}
+const QColor ErrorColour = QColor::fromRgb(IncompleteColour);
+const QColor AttentionColour = QColor::fromRgb(VerifyColour);
 } // namespace
 
 TFrmTagAssignment::TFrmTagAssignment(QWidget *parent)
@@ -171,8 +151,8 @@ void TFrmTagAssignment::ShowRecord(int index)
         const QSignalBlocker blocker(ui->cbxTagType);
         ui->cbxTagType->setCurrentIndex(VTypNmbr.isEmpty() ? -1 : ui->cbxTagType->findData(VTypNmbr));
     }
-    ui->edtStrMgId->setText(NumberText(VStrMgId));
-    ui->edtEndMgId->setText(NumberText(VEndMgId));
+    ui->edtStrMgId->setText(NumberOrEmpty(VStrMgId));
+    ui->edtEndMgId->setText(NumberOrEmpty(VEndMgId));
     ui->cbxRegStatus->setCurrentIndex(qBound(0, VRegStat, AnyRegStatus));
     ui->cbxCalfSex->setCurrentIndex(qBound(0, VCalfSex, AnyCalfSex));
     ui->cbxSireStatus->setCurrentIndex(qBound(0, VAnBulSt, AnyAncestor));
@@ -195,12 +175,12 @@ QString TFrmTagAssignment::ScreenTypNmbr() const
 
 int TFrmTagAssignment::ScreenStrMgId() const
 {
-    return FieldNumber(ui->edtStrMgId);
+    return int(NumberOfText(ui->edtStrMgId->text()));
 }
 
 int TFrmTagAssignment::ScreenEndMgId() const
 {
-    return FieldNumber(ui->edtEndMgId);
+    return int(NumberOfText(ui->edtEndMgId->text()));
 }
 
 bool TFrmTagAssignment::Differs() const
@@ -239,18 +219,18 @@ void TFrmTagAssignment::FieldChange()
 
 void TFrmTagAssignment::ValidateFields()
 {
-    Paint(ui->cbxTagType, QPalette::Button, nullptr);
-    Paint(ui->cbxTagType, QPalette::Base, nullptr);
-    Paint(ui->edtStrMgId, QPalette::Base, nullptr);
-    Paint(ui->edtEndMgId, QPalette::Base, nullptr);
+    MarkField(ui->cbxTagType, QPalette::Button);
+    MarkField(ui->cbxTagType, QPalette::Base);
+    MarkField(ui->edtStrMgId, QPalette::Base);
+    MarkField(ui->edtEndMgId, QPalette::Base);
     ui->cbxTagType->setToolTip(tr("Select one of the Available Custom Tag Types on Records"));
     ui->edtStrMgId->setToolTip(tr("Enter a Start Herd Mgmt.ID # greater than 0."));
     ui->edtEndMgId->setToolTip(tr("Enter an End Herd Mgmt.ID # greater than 0."));
     QString warning;
 
     if (ScreenTypNmbr().isEmpty()) {
-        Paint(ui->cbxTagType, QPalette::Button, &AttentionColour);
-        Paint(ui->cbxTagType, QPalette::Base, &AttentionColour);
+        MarkField(ui->cbxTagType, QPalette::Button, AttentionColour);
+        MarkField(ui->cbxTagType, QPalette::Base, AttentionColour);
         const QString hint =
             tr("Select one of the custom tag types from the list, or click Edit Tag Types to "
                "add tag types.");
@@ -259,13 +239,13 @@ void TFrmTagAssignment::ValidateFields()
     }
     const int start = ScreenStrMgId(), end = ScreenEndMgId();
     if (SaveBlocked()) {
-        Paint(ui->edtEndMgId, QPalette::Base, &ErrorColour);
+        MarkField(ui->edtEndMgId, QPalette::Base, ErrorColour);
         const QString hint = tr("End Herd Mgmt.ID # must be higher than Start Herd Mgmt.ID #.");
         ui->edtEndMgId->setToolTip(hint);
         warning = hint;
     } else if (start == 0 && end == 0) {
-        Paint(ui->edtStrMgId, QPalette::Base, &AttentionColour);
-        Paint(ui->edtEndMgId, QPalette::Base, &AttentionColour);
+        MarkField(ui->edtStrMgId, QPalette::Base, AttentionColour);
+        MarkField(ui->edtEndMgId, QPalette::Base, AttentionColour);
         const QString hint = tr("ALERT: These fields NEED to have values greater than 0. Please Correct.");
         // "Any management ID": a reminder in the hints only, since such a rule may be saved.
         ui->edtStrMgId->setToolTip(hint);
@@ -462,35 +442,32 @@ void TFrmTagAssignment::btnSaveClick()
         InsertOrReplace();
 }
 
+TTagRecordTable TFrmTagAssignment::Records() const
+{
+    return {QStringLiteral("TAG_ASSIGNMENT"), QStringLiteral("FASSNMBR"), QStringLiteral("FASSDESC"),
+            tr("ANIMAL GROUP"),
+            QStringLiteral("Errors trying to Open TAG ASSIGNMENT TABLE for Deleting Records.")};
+}
+
 void TFrmTagAssignment::btnDeleteClick()
 {
     if (VNewRecd || m_shownIndex < 0)
         return;
-    if (ConfDele && YesNoMessage(this, tr("Are you sure you want to DELETE this Tag Assignment?")) != mrYes)
-        return;
-    if (!DeleteTagRecord(this, QStringLiteral("TAG_ASSIGNMENT"), QStringLiteral("FASSNMBR"), VAssNmbr,
-                         m_owner,
-                         QStringLiteral("Errors trying to Open TAG ASSIGNMENT TABLE for Deleting Records.")))
+    if (!DeleteTagRecordAsked(this, Records(), VAssNmbr, m_owner,
+                              tr("Are you sure you want to DELETE this Tag Assignment?")))
         return;
     LoadGroupList(CodeShownAfterDelete(m_rows, m_shownIndex));
 }
 
 void TFrmTagAssignment::btnRenameClick()
 {
-    if (VAssNmbr.isEmpty())
-        return;
     const QString name =
-        PromptRename(VAssDesc, tr("ANIMAL GROUP"), QStringLiteral("FASSNMBR"), VNewRecd, m_owner,
-                     QStringLiteral("TAG_ASSIGNMENT"), QStringLiteral("FASSDESC"), VAssNmbr);
+        RenameTagRecord(Records(), VAssNmbr, VAssDesc, m_owner, VNewRecd, ui->cbxAnimalGroup);
     if (name.isEmpty())
         return;
     VAssDesc = name;
-    if (!VNewRecd) {
-        DmdTarvoData->hardCommit();
-        if (m_shownIndex >= 0)
-            m_rows[m_shownIndex].Name = name;
-    }
-    ui->cbxAnimalGroup->setItemText(ui->cbxAnimalGroup->currentIndex(), name);
+    if (!VNewRecd && m_shownIndex >= 0)
+        m_rows[m_shownIndex].Name = name;
 }
 
 void TFrmTagAssignment::btnPrintClick()

@@ -6,6 +6,8 @@
 
 #include "TagAssignment.h"
 
+#include "TagKeys.h"
+
 #include <QList>
 #include <QPointer>
 #include <QString>
@@ -47,6 +49,7 @@ private Q_SLOTS:
     void FormActivate();
 
 private:
+    TTagRecordTable Records() const; // the table the record cycle works on
     struct TRuleRow {
         QString Code, Name, TypNmbr;
         int StrMgId = 0, EndMgId = 0;

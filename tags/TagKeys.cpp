@@ -1,7 +1,11 @@
 #include "TagKeys.h"
 
 #include "TarvoDataModule.h"
+#include "TarvoLanguage.h"
 #include "TarvoMessages.h"
+#include "UserOptions.h"
+
+#include <QComboBox>
 
 QString TagKey(const QString &prefix, int number)
 {
@@ -52,4 +56,27 @@ bool DeleteTagRecord(QWidget *Parent, const QString &TblName, const QString &Fld
         return false;
     }
     return DmdTarvoData->hardCommit();
+}
+
+bool DeleteTagRecordAsked(QWidget *Parent, const TTagRecordTable &Records, const QString &Code,
+                          const QString &Owner, const QString &Question)
+{
+    if (ConfDele && YesNoMessage(Parent, Question) != mrYes)
+        return false;
+    return DeleteTagRecord(Parent, Records.Table, Records.KeyColumn, Code, Owner, Records.DeleteFailure);
+}
+
+QString RenameTagRecord(const TTagRecordTable &Records, const QString &Code, const QString &Name,
+                        const QString &Owner, bool IsNew, QComboBox *Selector)
+{
+    if (Code.isEmpty())
+        return QString();
+    const QString renamed = PromptRename(Name, Records.Title, Records.KeyColumn, IsNew, Owner, Records.Table,
+                                         Records.NameColumn, Code);
+    if (renamed.isEmpty())
+        return QString();
+    if (!IsNew)
+        DmdTarvoData->hardCommit();
+    Selector->setItemText(Selector->currentIndex(), renamed);
+    return renamed;
 }

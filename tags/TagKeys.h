@@ -25,6 +25,23 @@ class QWidget;
 bool DeleteTagRecord(QWidget *Parent, const QString &TblName, const QString &FldName, const QString &Code,
                      const QString &Owner, const QString &Failure);
 
+// The record cycle the tag series and animal group screens share: one table of records listed
+// by name in a selector, keyed by code, owned by one account or shared.
+struct TTagRecordTable {
+    QString Table, KeyColumn, NameColumn;
+    QString Title;         // the rename dialog's name of the record ("TAG SERIES")
+    QString DeleteFailure; // the log and box text when the delete fails
+};
+// Delete: asks Question when the user confirms deletes, deletes the record and commits; false
+// when the user declined or the delete failed (shown and logged).
+bool DeleteTagRecordAsked(QWidget *Parent, const TTagRecordTable &Records, const QString &Code,
+                          const QString &Owner, const QString &Question);
+// Rename: asks for the new name, stores it unless the record is new (committed) and shows it in
+// the selector's current entry; the new name, "" when cancelled or refused.
+class QComboBox;
+QString RenameTagRecord(const TTagRecordTable &Records, const QString &Code, const QString &Name,
+                        const QString &Owner, bool IsNew, QComboBox *Selector);
+
 // The code a screen shows once the record at ShownIndex of Rows (each with a Code) is gone: the
 // one before it, or the next one for the first; "" when none is left.
 template <class Rows> QString CodeShownAfterDelete(const Rows &List, int ShownIndex)

@@ -35,11 +35,6 @@ QString OwnerText(const QVariant &AccNmbr)
     return n.isEmpty() ? QCoreApplication::translate("TagReports", "GENERIC") : n.left(6);
 }
 
-int IntOr(const QVariant &v, int whenNull)
-{
-    return v.isNull() ? whenNull : v.toInt();
-}
-
 const QString TypesName = QStringLiteral("Tag Types Report");
 const QString SeriesName = QStringLiteral("Tag Series Report");
 const QString AssignmentsName = QStringLiteral("Tag Assignments Report");
@@ -101,7 +96,7 @@ TFrmTagSeriesReport::TFrmTagSeriesReport() : m_report(tr("Tag Series Information
     while (q.next())
         m_report.AddRow({q.value(0).toString(), OwnerText(q.value(1)), q.value(2).toString(),
                          q.value(3).toString(), NationalIDText(q.value(4)), NationalIDText(q.value(5)),
-                         q.value(6).toString().trimmed() == QLatin1String("Y") ? active : inactive});
+                         ReadFlag(q.value(6)) ? active : inactive});
 }
 
 void TFrmTagSeriesReport::Preview(QWidget *Parent)
@@ -138,9 +133,9 @@ TFrmTagAssignmentsReport::TFrmTagAssignmentsReport()
     while (q.next())
         m_report.AddRow(
             {q.value(0).toString(), OwnerText(q.value(1)),
-             ExplainRule(q.value(8).toString().trimmed(), IntOr(q.value(2), 0), IntOr(q.value(3), 0),
-                         IntOr(q.value(4), AnyAncestor), IntOr(q.value(5), AnyAncestor),
-                         IntOr(q.value(6), AnyCalfSex), IntOr(q.value(7), AnyRegStatus))});
+             ExplainRule(q.value(8).toString().trimmed(), IntValue(q.value(2), 0), IntValue(q.value(3), 0),
+                         IntValue(q.value(4), AnyAncestor), IntValue(q.value(5), AnyAncestor),
+                         IntValue(q.value(6), AnyCalfSex), IntValue(q.value(7), AnyRegStatus))});
 }
 
 void TFrmTagAssignmentsReport::Preview(QWidget *Parent)

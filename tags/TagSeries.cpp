@@ -2,6 +2,7 @@
 
 #include "TarvoDataModule.h"
 #include "TarvoMessages.h"
+#include "TarvoUtils.h"
 #include "rules/Identifiers.h"
 
 #include <QCoreApplication>
@@ -13,11 +14,6 @@ namespace {
 QString OwnerCondition(int ATgSerPr)
 {
     return ATgSerPr == 2 ? QStringLiteral(" And FACCNMBR = :ACC") : QStringLiteral(" And FACCNMBR is NULL");
-}
-
-qint64 WholeNumber(const QVariant &v)
-{
-    return v.isNull() ? 0 : static_cast<qint64>(std::llround(v.toDouble()));
 }
 
 TSeriesVerdict Failed(int rule, int fields, const QString &message)

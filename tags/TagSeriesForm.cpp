@@ -1,8 +1,10 @@
 #include "TagSeriesForm.h"
 
+#include "rules/Identifiers.h"
 #include "rules/SettingsPropagation.h"
 #include "ui_TagSeriesForm.h"
 
+#include "FieldColours.h"
 #include "TagKeys.h"
 #include "TagReports.h"
 #include "TarvoDataModule.h"
@@ -18,34 +20,6 @@
 #include <QRegularExpressionValidator>
 #include <QSignalBlocker>
 #include <QSqlQuery>
-#include <cmath>
-
-namespace {
-// The colour of a field that fails its check.
-const QColor WarningColour(255, 255, 121);
-
-qint64 WholeNumber(const QVariant &v)
-{
-    return v.isNull() ? 0 : static_cast<qint64>(std::llround(v.toDouble()));
-}
-
-qint64 FieldNumber(const QLineEdit *edit)
-{
-    return edit->text().trimmed().toLongLong();
-}
-
-QString NumberText(qint64 n)
-{
-    return n == 0 ? QString() : QString::number(n);
-}
-
-void Mark(QLineEdit *edit, bool warning)
-{
-    QPalette p = edit->palette();
-    p.setColor(QPalette::Base, warning ? WarningColour : QApplication::palette(edit).color(QPalette::Base));
-    edit->setPalette(p);
-}
-} // namespace
 
 TFrmTagSeries::TFrmTagSeries(QWidget *parent)
     : QWidget(parent), ui(std::make_unique<Ui::TFrmTagSeries>()),
@@ -154,8 +128,8 @@ void TFrmTagSeries::ShowRecord(int index)
         ui->cbxTagSeries->setCurrentIndex(index);
     }
     m_filling = true;
-    ui->edtStrMgId->setText(NumberText(VStrMgId));
-    ui->edtEndMgId->setText(NumberText(VEndMgId));
+    ui->edtStrMgId->setText(NumberOrEmpty(VStrMgId));
+    ui->edtEndMgId->setText(NumberOrEmpty(VEndMgId));
     ui->edtStrAmId->setText(NationalIDText(VStrAmId));
     ui->edtEndAmId->setText(NationalIDText(VEndAmId));
     ui->cbxStatus->setCurrentIndex(VIsActiv ? 0 : 1);
@@ -185,17 +159,17 @@ void TFrmTagSeries::ShowSeries(const QString &Name)
 
 qint64 TFrmTagSeries::ScreenStrMgId() const
 {
-    return FieldNumber(ui->edtStrMgId);
+    return NumberOfText(ui->edtStrMgId->text());
 }
 
 qint64 TFrmTagSeries::ScreenEndMgId() const
 {
-    return FieldNumber(ui->edtEndMgId);
+    return NumberOfText(ui->edtEndMgId->text());
 }
 
 qint64 TFrmTagSeries::ScreenStrAmId() const
 {
-    return FieldNumber(ui->edtStrAmId);
+    return NumberOfText(ui->edtStrAmId->text());
 }
 
 bool TFrmTagSeries::ScreenActive() const
@@ -255,7 +229,7 @@ void TFrmTagSeries::ValidateFields()
                               tr("Enter first American or RFID ID for this group.")};
     QLineEdit *fields[3] = {ui->edtStrMgId, ui->edtEndMgId, ui->edtStrAmId};
     for (int i = 0; i < 3; ++i) {
-        Mark(fields[i], false);
+        MarkField(fields[i], QPalette::Base);
         fields[i]->setToolTip(hints[i]);
     }
 
@@ -268,7 +242,7 @@ void TFrmTagSeries::ValidateFields()
     const int flags[3] = {SerFldStartMgmt, SerFldEndMgmt, SerFldStartNational};
     for (int i = 0; i < 3; ++i)
         if (m_verdict.Fields & flags[i]) {
-            Mark(fields[i], true);
+            MarkField(fields[i], QPalette::Base, QColor::fromRgb(VerifyColour));
             fields[i]->setToolTip(m_verdict.Message);
         }
     SetButtons();
@@ -474,34 +448,30 @@ void TFrmTagSeries::btnSaveClick()
         InsertOrReplace();
 }
 
+TTagRecordTable TFrmTagSeries::Records() const
+{
+    return {QStringLiteral("TAG_SERIES"), QStringLiteral("FTAGNMBR"), QStringLiteral("FTAGDESC"),
+            tr("TAG SERIES"), QStringLiteral("Errors trying to Open TAG SERIES TABLE for Deleting Records.")};
+}
+
 void TFrmTagSeries::btnDeleteClick()
 {
     if (VNewRecd || m_shownIndex < 0)
         return;
-    if (ConfDele && YesNoMessage(this, tr("Are you sure you want to DELETE this Tag Series?")) != mrYes)
-        return;
-    if (!DeleteTagRecord(this, QStringLiteral("TAG_SERIES"), QStringLiteral("FTAGNMBR"), VTagNumr, m_owner,
-                         QStringLiteral("Errors trying to Open TAG SERIES TABLE for Deleting Records.")))
+    if (!DeleteTagRecordAsked(this, Records(), VTagNumr, m_owner,
+                              tr("Are you sure you want to DELETE this Tag Series?")))
         return;
     LoadSeriesList(CodeShownAfterDelete(m_rows, m_shownIndex));
 }
 
 void TFrmTagSeries::btnRenameClick()
 {
-    if (VTagNumr.isEmpty())
-        return;
-    const QString name =
-        PromptRename(VTagDesc, tr("TAG SERIES"), QStringLiteral("FTAGNMBR"), VNewRecd, m_owner,
-                     QStringLiteral("TAG_SERIES"), QStringLiteral("FTAGDESC"), VTagNumr);
+    const QString name = RenameTagRecord(Records(), VTagNumr, VTagDesc, m_owner, VNewRecd, ui->cbxTagSeries);
     if (name.isEmpty())
         return;
     VTagDesc = name;
-    if (!VNewRecd) {
-        DmdTarvoData->hardCommit();
-        if (m_shownIndex >= 0)
-            m_rows[m_shownIndex].Name = name;
-    }
-    ui->cbxTagSeries->setItemText(ui->cbxTagSeries->currentIndex(), name);
+    if (!VNewRecd && m_shownIndex >= 0)
+        m_rows[m_shownIndex].Name = name;
 }
 
 void TFrmTagSeries::btnPrintClick()

@@ -6,6 +6,8 @@
 
 #include "TagSeries.h"
 
+#include "TagKeys.h"
+
 #include <QList>
 #include <QString>
 #include <QWidget>
@@ -42,6 +44,7 @@ private Q_SLOTS:
     void btnCancelClick();
 
 private:
+    TTagRecordTable Records() const; // the table the record cycle works on
     struct TSeriesRow {
         QString Code, Name, AccNmbr;
         qint64 StrMgId = 0, EndMgId = 0, StrAmId = 0, EndAmId = 0;

@@ -3,6 +3,7 @@
 // written, the leave rule, delete and renumbering as one transaction each, the tag buttons,
 // and the current-account values that the rules read.
 
+#include "DbFixtures.h"
 #include "TestSupport.h"
 #include "accounts/AccountProfileForm.h"
 #include "accounts/Accounts.h"
@@ -41,46 +42,19 @@
 
 namespace {
 
-bool Exec(const QString &sql, const QVariantMap &values = {})
-{
-    QSqlError error;
-    const bool ok = DmdTarvoData->execSql(sql, values, &error) && DmdTarvoData->hardCommit();
-    if (!ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(error.text()));
-    return ok;
-}
-
-// The rows of a query, each as its trimmed values joined by "|".
-QStringList Rows(const QString &sql)
-{
-    QStringList out;
-    QSqlQuery q = DmdTarvoData->newQuery();
-    if (!q.exec(sql)) {
-        out << "ERROR " + q.lastError().text();
-        return out;
-    }
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString().trimmed());
-        out << values.join('|');
-    }
-    DmdTarvoData->hardCommit();
-    return out;
-}
-
 // A profile written straight into the table.
 bool AddProfile(const QString &code, int seq, const QString &name, const QString &extra = QString(),
                 const QString &extraValues = QString())
 {
     const QString nmbr = code + QString::number(seq);
-    return Exec(QStringLiteral(
-                    "Insert Into HERD_ACCOUNT (FACCCODE, FACCSEQT, FACCNMBR, FACCNAME, FIDOPTON, FREGTYPE, "
-                    "FPEDRQST, FREQCERT, FTAGLEAR, FTAGREAR, FTATLEAR, FTATREAR, FFRZLSID, FFRZRSID, "
-                    "FNAMEOPT, FNAMEOP1, FNAMEOP2, FNAMEOP3, FACCBREE, FTAGSERS, FTAGASSN, FUSDATAG, "
-                    "FOVPRTAG, FALWRUSH, FSUBCOUN%1) Values ('%2', '%3', '%4', '%5', 4, 1, 2, 'Y', 'Y', "
-                    "'Y', -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 'N', 'N', 'N', 0%6)")
-                    .arg(extra, code, QString::number(seq), nmbr, name, extraValues));
+    return ExecSql(
+        QStringLiteral(
+            "Insert Into HERD_ACCOUNT (FACCCODE, FACCSEQT, FACCNMBR, FACCNAME, FIDOPTON, FREGTYPE, "
+            "FPEDRQST, FREQCERT, FTAGLEAR, FTAGREAR, FTATLEAR, FTATREAR, FFRZLSID, FFRZRSID, "
+            "FNAMEOPT, FNAMEOP1, FNAMEOP2, FNAMEOP3, FACCBREE, FTAGSERS, FTAGASSN, FUSDATAG, "
+            "FOVPRTAG, FALWRUSH, FSUBCOUN%1) Values ('%2', '%3', '%4', '%5', 4, 1, 2, 'Y', 'Y', "
+            "'Y', -1, -1, -1, -1, 0, 0, 0, 0, 0, 0, 0, 'N', 'N', 'N', 0%6)")
+            .arg(extra, code, QString::number(seq), nmbr, name, extraValues));
 }
 
 // The records of every table that follows a profile, for one account.
@@ -90,23 +64,24 @@ bool AddRecords(const QString &nmbr, int base)
     const QVariantMap v{{"N", base},        {"N1", base + 1},          {"ACC", nmbr},
                         {"SDESC", "S" + n}, {"TT", "TT" + n.right(4)}, {"TDESC", "TYPE " + n},
                         {"GDESC", "G" + n}};
-    return Exec("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (:N, :ACC, 'N')", v) &&
-           Exec("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (:N1, :ACC, 'Y')", v) &&
-           Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:N, :ACC, 'N')", v) &&
-           Exec("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', :ACC, :N, "
-                "'P')",
-                v) &&
-           Exec("Insert Into SUBMIT (FACCNMBR, FSEQUENT) Values (:ACC, :N)", v) &&
-           Exec("Insert Into IMPORTS (FIMPNMBR, FACCNMBR) Values (:N, :ACC)", v) &&
-           Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, "
-                "FENDAMID, "
-                "FISACTIV) Values ('TS0001', :SDESC, :ACC, 1, 10, 0, 0, 'Y')",
-                v) &&
-           Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FACCNMBR) Values (:TT, :TDESC, :ACC)", v) &&
-           Exec("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', "
-                ":GDESC, "
-                ":ACC, :TT)",
-                v);
+    return ExecSql("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (:N, :ACC, 'N')", v) &&
+           ExecSql("Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST) Values (:N1, :ACC, 'Y')", v) &&
+           ExecSql("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:N, :ACC, 'N')", v) &&
+           ExecSql(
+               "Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', :ACC, :N, "
+               "'P')",
+               v) &&
+           ExecSql("Insert Into SUBMIT (FACCNMBR, FSEQUENT) Values (:ACC, :N)", v) &&
+           ExecSql("Insert Into IMPORTS (FIMPNMBR, FACCNMBR) Values (:N, :ACC)", v) &&
+           ExecSql("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, "
+                   "FENDAMID, "
+                   "FISACTIV) Values ('TS0001', :SDESC, :ACC, 1, 10, 0, 0, 'Y')",
+                   v) &&
+           ExecSql("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FACCNMBR) Values (:TT, :TDESC, :ACC)", v) &&
+           ExecSql("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', "
+                   ":GDESC, "
+                   ":ACC, :TT)",
+                   v);
 }
 
 // For each table that follows a profile: its rows as "table:account" sorted.
@@ -114,7 +89,7 @@ QStringList RecordOwners()
 {
     QStringList out;
     for (const QString &table : ReassignedTables)
-        for (const QString &row : Rows("Select Coalesce(FACCNMBR, '<shared>') From " + table))
+        for (const QString &row : QueryRows("Select Coalesce(FACCNMBR, '<shared>') From " + table))
             out << table + ':' + row;
     out.sort();
     return out;
@@ -359,7 +334,7 @@ void TestAccountProfile::numbering()
         QVERIFY2(DialogSeam::shown().isEmpty(), qPrintable(ShownTexts().join("; ")));
         QVERIFY(!m_screen->NewRecord());
     }
-    QCOMPARE(Rows("Select FACCNMBR, FACCCODE, FACCSEQT From HERD_ACCOUNT Order By FACCNMBR"), profiles);
+    QCOMPARE(QueryRows("Select FACCNMBR, FACCCODE, FACCSEQT From HERD_ACCOUNT Order By FACCNMBR"), profiles);
     if (!profiles.isEmpty()) {
         // The list shows the last saved profile; the main window heard of every new one.
         const QString last =
@@ -391,7 +366,8 @@ void TestAccountProfile::sequenceIsCountedAsANumberAndMustFit()
         QVERIFY(AddProfile("123456", seq, "OLD " + QString::number(seq)));
     QVERIFY(Open());
     CreateProfile("123456", "NEW ONE");
-    const QStringList named = Rows("Select FACCNMBR, FACCSEQT From HERD_ACCOUNT Where FACCNAME = 'NEW ONE'");
+    const QStringList named =
+        QueryRows("Select FACCNMBR, FACCSEQT From HERD_ACCOUNT Where FACCNAME = 'NEW ONE'");
     if (created.isEmpty()) {
         QCOMPARE(named, QStringList{});
         QCOMPARE(ShownTexts(),
@@ -418,7 +394,7 @@ void TestAccountProfile::valuesWithApostrophesAreStoredAsTyped()
     QVERIFY(Button("btnSave")->isEnabled());
     Click("btnSave");
     QVERIFY2(DialogSeam::shown().isEmpty(), qPrintable(ShownTexts().join("; ")));
-    QCOMPARE(Rows("Select FACCNAME, FADDRESS, FACCCITY, FACCEMAL From HERD_ACCOUNT"),
+    QCOMPARE(QueryRows("Select FACCNAME, FADDRESS, FACCCITY, FACCEMAL From HERD_ACCOUNT"),
              QStringList{"O'NEIL'S FARM|1 Miller's Rd|Coeur d'Alene|o'brien@mail.example"});
 
     // An update binds its values too.
@@ -426,7 +402,7 @@ void TestAccountProfile::valuesWithApostrophesAreStoredAsTyped()
     Type(Edit("edtEMail"), "d'arcy@mail.example");
     Click("btnSave");
     QVERIFY2(DialogSeam::shown().isEmpty(), qPrintable(ShownTexts().join("; ")));
-    QCOMPARE(Rows("Select FACCNMBR, FACCNAME, FACCEMAL From HERD_ACCOUNT"),
+    QCOMPARE(QueryRows("Select FACCNMBR, FACCNAME, FACCEMAL From HERD_ACCOUNT"),
              QStringList{"1234561|D'ARCY'S DAIRY|d'arcy@mail.example"});
     QVERIFY(!m_screen->Changed());
 }
@@ -516,7 +492,7 @@ void TestAccountProfile::masks()
     }
     QVERIFY(!Marked(edit));
     Click("btnSave");
-    QCOMPARE(Rows("Select " + column + " From HERD_ACCOUNT"), QStringList{stored});
+    QCOMPARE(QueryRows("Select " + column + " From HERD_ACCOUNT"), QStringList{stored});
     QCOMPARE(edit->text(), shown);
     QVERIFY(!m_screen->Changed());
 }
@@ -526,9 +502,9 @@ void TestAccountProfile::storedProfileShowsInItsControls()
     QVERIFY(AddProfile("A12345", 1, "FIRST"));
     QVERIFY(AddProfile("123456", 3, "SHOWN", ", FACCSTAT, FDATLAAP, FACCPREF, FACCPHON",
                        ", 'VT', '2024-03-05 10:00:00', 'HOLS', '5550142'"));
-    QVERIFY(
-        Exec("Update HERD_ACCOUNT Set FIDOPTON = 5, FTAGLEAR = 'N', FNAMEOPT = 1, FNAMEOP2 = 3, FTATLEAR = 2 "
-             "Where FACCNMBR = '1234563'"));
+    QVERIFY(ExecSql(
+        "Update HERD_ACCOUNT Set FIDOPTON = 5, FTAGLEAR = 'N', FNAMEOPT = 1, FNAMEOP2 = 3, FTATLEAR = 2 "
+        "Where FACCNMBR = '1234563'"));
     PActNmbr = "1234563";
     QVERIFY(Open());
     QCOMPARE(Combo("cbxAccounts")->count(), 2);
@@ -566,7 +542,7 @@ void TestAccountProfile::storedProfileShowsInItsControls()
 void TestAccountProfile::languageChangeKeepsTheChoices()
 {
     QVERIFY(AddProfile("123456", 1, "IDIOMA"));
-    QVERIFY(Exec("Update HERD_ACCOUNT Set FIDOPTON = 5, FTATLEAR = 1, FREGTYPE = 0"));
+    QVERIFY(ExecSql("Update HERD_ACCOUNT Set FIDOPTON = 5, FTATLEAR = 1, FREGTYPE = 0"));
     QVERIFY(Open());
     FLanguage = 2;
     QEvent change(QEvent::LanguageChange);
@@ -612,7 +588,7 @@ void TestAccountProfile::discontinuedIDOptionsAreRefused()
     QCOMPARE(m_screen->ScreenValues().IDOption, 5);
 
     // A stored old value still shows.
-    QVERIFY(Exec("Update HERD_ACCOUNT Set FIDOPTON = " + QString::number(option)));
+    QVERIFY(ExecSql("Update HERD_ACCOUNT Set FIDOPTON = " + QString::number(option)));
     m_screen.reset();
     DialogSeam::clear();
     QVERIFY(Open());
@@ -719,9 +695,10 @@ void TestAccountProfile::dependentControls()
     QVERIFY(!Button("btnDelete")->isEnabled());
     QCOMPARE(Button("btnCancel")->text(), QString("&Cancel"));
     Click("btnSave");
-    QCOMPARE(Rows("Select FIDOPTON, FREGTYPE, FREQCERT, FTAGLEAR, FTAGREAR, FOVPRTAG, FTATLEAR, FPINNMBR, "
+    QCOMPARE(
+        QueryRows("Select FIDOPTON, FREGTYPE, FREQCERT, FTAGLEAR, FTAGREAR, FOVPRTAG, FTATLEAR, FPINNMBR, "
                   "FALWRUSH From HERD_ACCOUNT"),
-             QStringList{"8|2|Y|N|Y|N|-1|9001|N"});
+        QStringList{"8|2|Y|N|Y|N|-1|9001|N"});
     QCOMPARE(IDOption, 8);
     QCOMPARE(RegnType, 2);
 }
@@ -763,30 +740,30 @@ void TestAccountProfile::tagOptionsNeedTheirSeriesGroupsOrType()
 {
     QVERIFY(AddProfile("123456", 1, "TAGS"));
     QVERIFY(AddProfile("123456", 2, "OTHER"));
-    QVERIFY(Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP) Values ('TT0001', 'YELLOW MAXI')"));
+    QVERIFY(ExecSql("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP) Values ('TT0001', 'YELLOW MAXI')"));
     QVERIFY(Open());
     QCOMPARE(m_screen->ShownAccNmbr(), QString("1234561"));
 
     // Shared series: none active yet, then one.
-    QVERIFY(Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FISACTIV) Values ('TS0001', 'OFF', 'N')"));
+    QVERIFY(ExecSql("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FISACTIV) Values ('TS0001', 'OFF', 'N')"));
     Radio("rbtSharedTagSeries")->setChecked(true);
     QVERIFY(Marked(Radio("rbtSharedTagSeries")));
     QVERIFY(!Button("btnSave")->isEnabled());
     QCOMPARE(Status(), QString("There is no active shared Tag Series: define one with Edit Tag Series."));
     QVERIFY(Button("btnEditTagSeries")->isEnabled());
-    QVERIFY(Exec("Update TAG_SERIES Set FISACTIV = 'Y'"));
+    QVERIFY(ExecSql("Update TAG_SERIES Set FISACTIV = 'Y'"));
     Radio("rbtNoTagSeriesOtherSource")->setChecked(true);
     Radio("rbtSharedTagSeries")->setChecked(true);
     QVERIFY(!Marked(Radio("rbtSharedTagSeries")));
     QVERIFY(Button("btnSave")->isEnabled());
 
     // The profile's own series: only its own active ones count.
-    QVERIFY(Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FISACTIV) Values ('TS0001', 'B', "
-                 "'1234562', 'Y')"));
+    QVERIFY(ExecSql("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FISACTIV) Values ('TS0001', 'B', "
+                    "'1234562', 'Y')"));
     Radio("rbtAccountTagSeries")->setChecked(true);
     QVERIFY(Marked(Radio("rbtAccountTagSeries")));
-    QVERIFY(Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FISACTIV) Values ('TS0001', 'A', "
-                 "'1234561', 'Y')"));
+    QVERIFY(ExecSql("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FISACTIV) Values ('TS0001', 'A', "
+                    "'1234561', 'Y')"));
     Radio("rbtSharedTagSeries")->setChecked(true);
     Radio("rbtAccountTagSeries")->setChecked(true);
     QVERIFY(!Marked(Radio("rbtAccountTagSeries")));
@@ -809,18 +786,19 @@ void TestAccountProfile::tagOptionsNeedTheirSeriesGroupsOrType()
     QVERIFY(Marked(Radio("rbtAccountTagAssignments")));
     QCOMPARE(Status(), QString("This Profile has no Animal Groups: define them with Define Animal Groups."));
     QVERIFY(Button("btnEditTagAssignments")->isEnabled());
-    QVERIFY(Exec("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', 'G', "
-                 "'1234561', 'TT0001')"));
+    QVERIFY(
+        ExecSql("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', 'G', "
+                "'1234561', 'TT0001')"));
     Radio("rbtSharedTagAssignments")->setChecked(true);
     QVERIFY(Marked(Radio("rbtSharedTagAssignments"))); // the group is the profile's, not shared
     Radio("rbtAccountTagAssignments")->setChecked(true);
     QVERIFY(!Marked(Radio("rbtAccountTagAssignments")));
     QVERIFY(Button("btnSave")->isEnabled());
     Click("btnSave");
-    QCOMPARE(
-        Rows("Select FTAGSERS, FTAGASSN, Coalesce(FTYPNMBR, '<null>') From HERD_ACCOUNT Where FACCNMBR = "
-             "'1234561'"),
-        QStringList{"2|3|<null>"});
+    QCOMPARE(QueryRows(
+                 "Select FTAGSERS, FTAGASSN, Coalesce(FTYPNMBR, '<null>') From HERD_ACCOUNT Where FACCNMBR = "
+                 "'1234561'"),
+             QStringList{"2|3|<null>"});
 
     // A new profile's key is its code with the next sequence: the series of 1234563 count.
     Click("btnNew");
@@ -828,8 +806,8 @@ void TestAccountProfile::tagOptionsNeedTheirSeriesGroupsOrType()
     Type(Edit("edtAccName"), "THIRD");
     Radio("rbtAccountTagSeries")->setChecked(true);
     QVERIFY(Marked(Radio("rbtAccountTagSeries")));
-    QVERIFY(Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FISACTIV) Values ('TS0001', 'C', "
-                 "'1234563', 'Y')"));
+    QVERIFY(ExecSql("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FISACTIV) Values ('TS0001', 'C', "
+                    "'1234563', 'Y')"));
     Radio("rbtSharedTagSeries")->setChecked(true);
     Radio("rbtAccountTagSeries")->setChecked(true);
     QVERIFY(!Marked(Radio("rbtAccountTagSeries")));
@@ -842,7 +820,7 @@ void TestAccountProfile::changedPrefixOnlyUpdatesThePrefix()
     Type(Edit("edtPrefix"), "maple");
     QVERIFY(Button("btnSave")->isEnabled());
     Click("btnSave");
-    QCOMPARE(Rows("Select FACCPREF, FACCNAME From HERD_ACCOUNT"), QStringList{"MAPLE|PREFIX"});
+    QCOMPARE(QueryRows("Select FACCPREF, FACCNAME From HERD_ACCOUNT"), QStringList{"MAPLE|PREFIX"});
     QVERIFY(
         Log().contains("Herd Account Table was modified as follows:\r\nUpdate HERD_ACCOUNT Set FACCPREF = "
                        "'MAPLE', FALWRUSH = 'N' Where FACCNMBR = '1234561 '\r\n"));
@@ -887,7 +865,7 @@ void TestAccountProfile::leavingAChangedProfile()
                                ? QStringList{"You are about to leave this Screen... Do you wish to SAVE the "
                                              "changes on this RECORD?"}
                                : QStringList{});
-    QCOMPARE(Rows("Select Coalesce(FACCCITY, '') From HERD_ACCOUNT Order By FACCNMBR"),
+    QCOMPARE(QueryRows("Select Coalesce(FACCCITY, '') From HERD_ACCOUNT Order By FACCNMBR"),
              QStringList({saved ? "Brattleboro" : "", ""}));
     if (how == "profile")
         QCOMPARE(m_screen->ShownAccNmbr(), QString("1234562"));
@@ -901,7 +879,7 @@ void TestAccountProfile::invalidProfileIsNeverWritten()
 {
     QVERIFY(AddProfile("123456", 1, "FIRST"));
     QVERIFY(AddProfile("123456", 2, "SECOND"));
-    const QStringList before = Rows("Select * From HERD_ACCOUNT Order By FACCNMBR");
+    const QStringList before = QueryRows("Select * From HERD_ACCOUNT Order By FACCNMBR");
     for (bool ask : {false, true}) {
         AskCommt = ask;
         QVERIFY(Open());
@@ -934,7 +912,7 @@ void TestAccountProfile::invalidProfileIsNeverWritten()
         QCOMPARE(ShownTexts(), QStringList{why});
         QCOMPARE(Edit("edtEMail")->text(), QString());
         QCOMPARE(Edit("edtCity")->text(), QString());
-        QCOMPARE(Rows("Select * From HERD_ACCOUNT Order By FACCNMBR"), before);
+        QCOMPARE(QueryRows("Select * From HERD_ACCOUNT Order By FACCNMBR"), before);
         m_screen.reset();
     }
 }
@@ -954,7 +932,7 @@ void TestAccountProfile::deleteRemovesTheProfileAndItsRecordsInOneTransaction()
     AnswerDeleteDialog(false, &no);
     Click("btnDelete");
     QVERIFY(no.seen);
-    QCOMPARE(Rows("Select Count(*) From HERD_ACCOUNT"), QStringList{"3"});
+    QCOMPARE(QueryRows("Select Count(*) From HERD_ACCOUNT"), QStringList{"3"});
 
     DeleteDialogAnswer yes;
     AnswerDeleteDialog(true, &yes);
@@ -967,7 +945,7 @@ void TestAccountProfile::deleteRemovesTheProfileAndItsRecordsInOneTransaction()
                                      "ARE YOU SURE YOU WANT TO CONTINUE?", "&YES... GO AHEAD!",
                                      "&NO!... GET OUT OF HERE!"}));
     QVERIFY2(DialogSeam::shown().isEmpty(), qPrintable(ShownTexts().join("; ")));
-    QCOMPARE(Rows("Select FACCNMBR From HERD_ACCOUNT Order By FACCNMBR"),
+    QCOMPARE(QueryRows("Select FACCNMBR From HERD_ACCOUNT Order By FACCNMBR"),
              QStringList({"1234561", "1234563"}));
     QCOMPARE(RecordOwners(), QStringList({"APPLICATIONS:1234563", "APPLICATIONS:1234563", "IMPORTS:1234562",
                                           "IMPORTS:1234563", "PENDING_DAMS:1234563", "SKETCH_PHOTOS:1234563",
@@ -992,7 +970,7 @@ void TestAccountProfile::deleteRemovesTheProfileAndItsRecordsInOneTransaction()
     QVERIFY(Button("btnNew")->isEnabled());
     QVERIFY(!Button("btnDelete")->isEnabled());
     QVERIFY(!Button("btnSave")->isEnabled());
-    QCOMPARE(Rows("Select Count(*) From APPLICATIONS"), QStringList{"0"});
+    QCOMPARE(QueryRows("Select Count(*) From APPLICATIONS"), QStringList{"0"});
     QCOMPARE(m_accountsChanged, 3);
 }
 
@@ -1000,8 +978,8 @@ void TestAccountProfile::deleteIsAllOrNothing()
 {
     QVERIFY(AddProfile("123456", 1, "KEPT"));
     QVERIFY(AddRecords("1234561", 1000));
-    QVERIFY(Exec("Create Exception E_KEEP_ACCOUNT 'profiles are kept'"));
-    QVERIFY(Exec(
+    QVERIFY(ExecSql("Create Exception E_KEEP_ACCOUNT 'profiles are kept'"));
+    QVERIFY(ExecSql(
         "Create Trigger T_KEEP_ACCOUNT For HERD_ACCOUNT Before Delete As Begin Exception E_KEEP_ACCOUNT; "
         "End"));
     const QStringList before = RecordOwners();
@@ -1015,7 +993,7 @@ void TestAccountProfile::deleteIsAllOrNothing()
         DialogSeam::shown().first().text.startsWith("Errors trying to Open HERD ACCOUNT TABLE for Deleting "
                                                     "Records.\n"));
     QCOMPARE(RecordOwners(), before);
-    QCOMPARE(Rows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
+    QCOMPARE(QueryRows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
     QCOMPARE(m_screen->ShownAccNmbr(), QString("1234561"));
     QCOMPARE(m_accountsChanged, 0);
     QVERIFY(Log().contains("Errors trying to Open HERD ACCOUNT TABLE for Deleting Records.\r\n"));
@@ -1024,7 +1002,7 @@ void TestAccountProfile::deleteIsAllOrNothing()
 void TestAccountProfile::reassignMovesEveryRecordToTheNewNumber()
 {
     QVERIFY(AddProfile("123456", 1, "MOVED", ", FDATLAAP, FACCPREF", ", '2024-03-05 10:00:00', 'MAPLE'"));
-    QVERIFY(Exec("Update HERD_ACCOUNT Set FSUBCOUN = 7"));
+    QVERIFY(ExecSql("Update HERD_ACCOUNT Set FSUBCOUN = 7"));
     QVERIFY(AddProfile("A12345", 1, "ALREADY THERE"));
     QVERIFY(AddProfile("654321", 1, "UNTOUCHED"));
     QVERIFY(AddRecords("1234561", 1000));
@@ -1042,8 +1020,9 @@ void TestAccountProfile::reassignMovesEveryRecordToTheNewNumber()
     QCOMPARE(DialogSeam::shown().at(1).text, QString("Please enter a NEW number for 123456 - MOVED"));
 
     QCOMPARE(
-        Rows("Select FACCNMBR, FACCCODE, FACCSEQT, FACCNAME, FACCPREF, FSUBCOUN, FDATLAAP From HERD_ACCOUNT "
-             "Order By FACCNMBR"),
+        QueryRows(
+            "Select FACCNMBR, FACCCODE, FACCSEQT, FACCNAME, FACCPREF, FSUBCOUN, FDATLAAP From HERD_ACCOUNT "
+            "Order By FACCNMBR"),
         QStringList({"6543211|654321|1|UNTOUCHED|<null>|0|<null>",
                      "A123451|A12345|1|ALREADY THERE|<null>|0|<null>",
                      "A123452|A12345|2|MOVED|MAPLE|0|2024-03-05T10:00:00.000"}));
@@ -1092,7 +1071,7 @@ void TestAccountProfile::reassignRefusesBadCodes()
     QCOMPARE(DialogSeam::shown().size(), 3);
     QCOMPARE(DialogSeam::shown().at(2).text,
              QString("This Account Number is either Empty or Invalid. Please Repeat..."));
-    QCOMPARE(Rows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
+    QCOMPARE(QueryRows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
     QCOMPARE(RecordOwners(), before);
 }
 
@@ -1100,8 +1079,8 @@ void TestAccountProfile::reassignIsAllOrNothing()
 {
     QVERIFY(AddProfile("123456", 1, "STAYS"));
     QVERIFY(AddRecords("1234561", 1000));
-    QVERIFY(Exec("Create Exception E_KEEP_ACCOUNT 'profiles are kept'"));
-    QVERIFY(Exec(
+    QVERIFY(ExecSql("Create Exception E_KEEP_ACCOUNT 'profiles are kept'"));
+    QVERIFY(ExecSql(
         "Create Trigger T_KEEP_ACCOUNT For HERD_ACCOUNT Before Delete As Begin Exception E_KEEP_ACCOUNT; "
         "End"));
     const QStringList before = RecordOwners();
@@ -1112,7 +1091,7 @@ void TestAccountProfile::reassignIsAllOrNothing()
     QCOMPARE(DialogSeam::shown().size(), 3);
     QVERIFY(DialogSeam::shown().at(2).text.startsWith("Errors trying to Open HERD ACCOUNT TABLE for Deleting "
                                                       "Records.\n"));
-    QCOMPARE(Rows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
+    QCOMPARE(QueryRows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
     QCOMPARE(RecordOwners(), before);
     QCOMPARE(m_screen->ShownAccNmbr(), QString("1234561"));
 
@@ -1124,7 +1103,7 @@ void TestAccountProfile::reassignIsAllOrNothing()
     Click("btnReassign");
     QCOMPARE(DialogSeam::shown().size(), 3);
     QVERIFY(DialogSeam::shown().at(2).text.startsWith("No more Profiles fit under Account 654321"));
-    QCOMPARE(Rows("Select FACCNMBR From HERD_ACCOUNT Order By FACCNMBR"),
+    QCOMPARE(QueryRows("Select FACCNMBR From HERD_ACCOUNT Order By FACCNMBR"),
              QStringList({"1234561", "65432199"}));
     QCOMPARE(RecordOwners(), before);
 }
@@ -1168,7 +1147,7 @@ void TestAccountProfile::noProfilesAndThePreviousGeneration()
     Type(Edit("edtAccName"), "FIRST");
     QCOMPARE(Button("btnCancel")->text(), QString("&Cancel"));
     Click("btnCancel"); // leaving a valid new profile saves it (no question asked)
-    QCOMPARE(Rows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
+    QCOMPARE(QueryRows("Select FACCNMBR From HERD_ACCOUNT"), QStringList{"1234561"});
     QCOMPARE(m_screen->ShownAccNmbr(), QString("1234561"));
     QCOMPARE(m_accountsChanged, 1);
 }
@@ -1176,8 +1155,8 @@ void TestAccountProfile::noProfilesAndThePreviousGeneration()
 void TestAccountProfile::tagButtonsSetTheContextAndOpenTheTagScreens()
 {
     QVERIFY(AddProfile("123456", 1, "TAGS"));
-    QVERIFY(Exec("Update HERD_ACCOUNT Set FTAGSERS = 2, FTAGASSN = 3, FIDOPTON = 5, FREGTYPE = 2"));
-    QVERIFY(Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP) Values ('TT0001', 'YELLOW MAXI')"));
+    QVERIFY(ExecSql("Update HERD_ACCOUNT Set FTAGSERS = 2, FTAGASSN = 3, FIDOPTON = 5, FREGTYPE = 2"));
+    QVERIFY(ExecSql("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP) Values ('TT0001', 'YELLOW MAXI')"));
     QVERIFY(Open());
     TagAssPr = TagSerPr = IDOption = RegnType = -9;
     QVERIFY(Button("btnEditTagAssignments")->isEnabled());
@@ -1227,7 +1206,7 @@ void TestAccountProfile::tagButtonsSetTheContextAndOpenTheTagScreens()
     Radio("rbtNoTagAssignments")->setChecked(true);
     Radio("rbtNoTagSeriesPhotosSketches")->setChecked(true);
     Click("btnCancel"); // saves the changed options without asking
-    QCOMPARE(Rows("Select FTAGSERS, FTAGASSN From HERD_ACCOUNT"), QStringList{"0|0"});
+    QCOMPARE(QueryRows("Select FTAGSERS, FTAGASSN From HERD_ACCOUNT"), QStringList{"0|0"});
     Click("btnNew");
     Type(Edit("edtAccNumber"), "123456");
     Radio("rbtAccountTagSeries")->setChecked(true);
@@ -1241,15 +1220,16 @@ void TestAccountProfile::loadSomeAccountValuesFillsTheCurrentAccount()
     QVERIFY(AddProfile("A12345", 2, "LOADED",
                        ", FACCPREF, FDHIACOD, FFARMLET, FCORNMBR, FFARMPRE, FTYPNMBR, FPINNMBR",
                        ", ' MAPLE ', '12345678', 'AB', '4242', 'PREM1', 'TT0001', 9123"));
-    QVERIFY(Exec(
+    QVERIFY(ExecSql(
         "Update HERD_ACCOUNT Set FIDOPTON = 5, FTATLEAR = 1, FTATREAR = 2, FFRZLSID = 0, FREGTYPE = 2, "
         "FPEDRQST = 1, FTAGSERS = 2, FTAGASSN = 3, FNAMEOPT = 1, FNAMEOP1 = 1, FNAMEOP3 = 4, FTAGLEAR = 'N', "
         "FOVPRTAG = 'Y', FSUBCOUN = 7, FACCBREE = 3"));
+    QVERIFY(ExecSql(
+        "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
+        "FISACTIV) Values ('TS0001', 'S', 'A123452', 1, 10, 0, 0, 'Y')"));
     QVERIFY(
-        Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
-             "FISACTIV) Values ('TS0001', 'S', 'A123452', 1, 10, 0, 0, 'Y')"));
-    QVERIFY(Exec("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', 'G', "
-                 "'A123452', 'TT0001')"));
+        ExecSql("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR) Values ('TA0001', 'G', "
+                "'A123452', 'TT0001')"));
     LoadSomeAccountValues("A123452");
     QCOMPARE(VAccCode, QString("A12345"));
     QCOMPARE(VAccName, QString("LOADED"));

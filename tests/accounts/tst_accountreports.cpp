@@ -1,6 +1,7 @@
 // The herd account profile report and the user sire list, opened from their screens' Print
 // buttons and rendered through the report seam.
 
+#include "DbFixtures.h"
 #include "TestSupport.h"
 #include "accounts/AccountProfileForm.h"
 #include "accounts/Accounts.h"
@@ -26,7 +27,7 @@ namespace {
 bool AddProfile(const QString &nmbr, int idOption, int tagSers, int tagAssn, bool orderTags,
                 const QString &typNmbr = QString())
 {
-    return ExecCommitted(
+    return ExecSql(
         "Insert Into HERD_ACCOUNT (FACCCODE, FACCSEQT, FACCNMBR, FACCNAME, FADDRESS, FACCCITY, FACCSTAT, "
         "FACCZIPC, FACCPHON, FACCEMAL, FIDOPTON, FREGTYPE, FPEDRQST, FREQCERT, FTAGLEAR, FTAGREAR, "
         "FTATLEAR, FTATREAR, FFRZLSID, FFRZRSID, FNAMEOPT, FNAMEOP1, FNAMEOP2, FNAMEOP3, FACCPREF, "
@@ -116,23 +117,23 @@ void TestAccountReports::profileReportFromThePrintButton()
 {
     // ID option 5 (tags and tattoos), the account's own series and animal groups.
     QVERIFY(AddProfile("12345601", 5, 2, 3, false));
-    QVERIFY(ExecCommitted(
+    QVERIFY(ExecSql(
         "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
         "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0001', 'Yellow Maxi', 0, 0, 0, 0, 0, -1, -1, "
         "-1, -1)"));
-    QVERIFY(ExecCommitted(
+    QVERIFY(ExecSql(
         "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
         "FISACTIV) Values ('TS0001', ' Heifers ', '12345601', 1, 99, 840003001234567, 840003001234665, "
         "'Y')"));
-    QVERIFY(ExecCommitted(
+    QVERIFY(ExecSql(
         "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
         "FISACTIV) Values ('TS0002', 'Old', '12345601', 100, 199, 12345, 12444, 'N')"));
-    QVERIFY(ExecCommitted(
+    QVERIFY(ExecSql(
         "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
         "FISACTIV) Values ('TS0003', 'Iso', '12345601', 200, 209, 40003001234567, 40003001234576, "
         "'Y')"));
     for (const char *g : {"Bulls", "Cows"})
-        QVERIFY(ExecCommitted(
+        QVERIFY(ExecSql(
             "Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, "
             "FREGSTAT, FCALFSEX, FANBULST, FANDAMST) Values ('TA0001', :D, '12345601', 'TT0001', 1, 50, 3, "
             "0, 1, 2)",
@@ -214,7 +215,7 @@ void TestAccountReports::profileReportTagBoxes()
     QFETCH(QString, groups);
     QFETCH(QString, types);
     QFETCH(QString, freezes);
-    QVERIFY(ExecCommitted(
+    QVERIFY(ExecSql(
         "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
         "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0002', 'Red Button', 0, 0, 0, 1, 0, -1, -1, "
         "-1, -1)"));
@@ -237,7 +238,7 @@ void TestAccountReports::profileReportTagBoxes()
 void TestAccountReports::profileReportInSpanish()
 {
     QVERIFY(AddProfile("12345601", 4, 1, 0, false));
-    QVERIFY(ExecCommitted("Update HERD_ACCOUNT Set FDATLAAP = '2026-03-04 10:00:00', FACCPHON = '71555'"));
+    QVERIFY(ExecSql("Update HERD_ACCOUNT Set FDATLAAP = '2026-03-04 10:00:00', FACCPHON = '71555'"));
     FLanguage = 2;
     ApplyLanguage(2);
     const QStringList page = PrintProfile("12345601");
@@ -261,7 +262,7 @@ void TestAccountReports::userSireListInOrder()
     for (const auto &s : QList<QStringList>{{"7HO0300", "840003000000300", "USA", "Cx", "SHORT C", "LONG C"},
                                             {"1HO0100", "840003000000100", "USA", "Ax", "SHORT A", "LONG A"},
                                             {"", "CAN000000000200", "CAN", "Bx", "SHORT B", "LONG B"}})
-        QVERIFY(ExecCommitted(
+        QVERIFY(ExecSql(
             "Insert Into USER_SIRES (FREGNAAB, FREGNUMB, FSIRCOUN, FUSENAME, FSHONAME, FLONNAME) Values "
             "(:A, :B, :C, :D, :E, :F)",
             {{"A", s[0]}, {"B", s[1]}, {"C", s[2]}, {"D", s[3]}, {"E", s[4]}, {"F", s[5]}}));

@@ -129,6 +129,7 @@ private:
 
 void TestSires::init()
 {
+    SetNaabChooser(TFrmManyNaabs::Ask); // as the main window installs it
     m_folder = std::make_unique<TempProgramFolder>();
     m_folder->connect();
     TarvoLogOpenAppend();

@@ -184,6 +184,7 @@ private:
 
 void TestSireScreens::init()
 {
+    SetNaabChooser(TFrmManyNaabs::Ask); // as the main window installs it
     m_folder = std::make_unique<TempProgramFolder>();
     m_folder->connect();
     TarvoLogOpenAppend();

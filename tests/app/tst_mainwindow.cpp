@@ -2,6 +2,7 @@
 // screens it opens, the graphical menu and the account count, the window buttons, the
 // activation guard, the two maintenance commands, the Submit declaration and the help window.
 
+#include "DbFixtures.h"
 #include "HelpForm.h"
 #include "LogManagementForm.h"
 #include "ProgressMonitorForm.h"
@@ -52,15 +53,6 @@ QVariant Value(const QString &sql)
     if (!q.exec(sql) || !q.next())
         return QVariant();
     return q.value(0);
-}
-
-bool Exec(const QString &sql, const QVariantMap &values = {})
-{
-    QSqlError error;
-    const bool ok = DmdTarvoData->execSql(sql, values, &error) && DmdTarvoData->hardCommit();
-    if (!ok)
-        qWarning("%s: %s", qPrintable(sql), qPrintable(error.text()));
-    return ok;
 }
 
 QList<QWidget *> VisibleScreens(const char *className)
@@ -180,14 +172,14 @@ void TestMainWindow::creationStampsBuildAndLoadsPreferences()
     QFETCH(bool, withRow);
     QFETCH(bool, useEnter);
     QFETCH(bool, confDele);
-    QVERIFY(Exec("Update UPDATES_CTL Set FLASTBLD = 1, FLUPDATE = :D Where FUPDTKEY = 1",
-                 {{"D", QDate(2000, 1, 1)}}));
+    QVERIFY(ExecSql("Update UPDATES_CTL Set FLASTBLD = 1, FLUPDATE = :D Where FUPDTKEY = 1",
+                    {{"D", QDate(2000, 1, 1)}}));
     if (withRow)
         QVERIFY(
-            Exec("Update USER_OPTIONS Set FHILIGHT = 'N', FCONFDEL = 'Y', FCONFCOM = 'N', FMAXSCRN = 'N', "
-                 "FENTRTAB = 'Y'"));
+            ExecSql("Update USER_OPTIONS Set FHILIGHT = 'N', FCONFDEL = 'Y', FCONFCOM = 'N', FMAXSCRN = 'N', "
+                    "FENTRTAB = 'Y'"));
     else
-        QVERIFY(Exec("Delete From USER_OPTIONS"));
+        QVERIFY(ExecSql("Delete From USER_OPTIONS"));
     SetUserOptions({true, true, true, true, true}); // whatever the session had before
 
     QVERIFY(Main());
@@ -265,7 +257,7 @@ void TestMainWindow::screenOpensOnceAndComesForward()
 
 void TestMainWindow::applicationItemsFollowTheAccountCount()
 {
-    QVERIFY(Exec("Delete From HERD_ACCOUNT"));
+    QVERIFY(ExecSql("Delete From HERD_ACCOUNT"));
     QVERIFY(Main());
     int opened = 0;
     m_main->WireScreen(Item("Manual"), [&] { ++opened; }); // counted instead of the entry screen
@@ -285,9 +277,9 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     QCOMPARE(TextColour(Label("lblApplications")), Cold);
 
     // The first account makes them available at once.
-    QVERIFY(
-        Exec("Insert Into HERD_ACCOUNT (FACCNMBR, FACCCODE, FACCSEQT, FACCNAME) Values (:N, :C, :S, :NAME)",
-             {{"N", "A123451"}, {"C", "A12345"}, {"S", "1"}, {"NAME", "O'NEIL DAIRY"}}));
+    QVERIFY(ExecSql(
+        "Insert Into HERD_ACCOUNT (FACCNMBR, FACCCODE, FACCSEQT, FACCNAME) Values (:N, :C, :S, :NAME)",
+        {{"N", "A123451"}, {"C", "A12345"}, {"S", "1"}, {"NAME", "O'NEIL DAIRY"}}));
     m_main->AccountsChanged();
     QCOMPARE(m_main->AccountCount(), 1);
     Hover(Label("lblApplications"));
@@ -327,7 +319,7 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     QCOMPARE(TextColour(Label("lblApplications")), Cold);
 
     // The last account gone: unavailable again.
-    QVERIFY(Exec("Delete From HERD_ACCOUNT"));
+    QVERIFY(ExecSql("Delete From HERD_ACCOUNT"));
     m_main->AccountsChanged();
     QVERIFY(!Item("Manual")->isEnabled());
     Hover(Label("lblApplications"));
@@ -356,7 +348,7 @@ void TestMainWindow::languageLabelPopsUpTheLanguages()
 
 void TestMainWindow::maximiseAndRestore()
 {
-    QVERIFY(Exec("Update USER_OPTIONS Set FMAXSCRN = 'N'"));
+    QVERIFY(ExecSql("Update USER_OPTIONS Set FMAXSCRN = 'N'"));
     QVERIFY(Main());
     const QRect area = m_main->screen()->availableGeometry();
     auto *maximize = m_main->findChild<QToolButton *>("imgMaximize");
@@ -438,12 +430,12 @@ void TestMainWindow::cleanCowsTable()
     QFETCH(QList<int>, kept);
     const QDateTime now(QDate(2024, 6, 1), QTime(10, 30, 15));
     TFrmTarvoMain::Now = [now] { return now; };
-    QVERIFY(Exec("Delete From PENDING_DAMS"));
+    QVERIFY(ExecSql("Delete From PENDING_DAMS"));
     for (const QString &dam : dams) {
         const QStringList f = dam.split(',');
-        QVERIFY(
-            Exec("Insert Into PENDING_DAMS (FACCNMBR, FMNGMTID, FDAMSUBM, FDAMDATE) Values (:A, :M, :S, :D)",
-                 {{"A", "A123451"}, {"M", f[0].toInt()}, {"S", f[1]}, {"D", now.addSecs(-f[2].toInt())}}));
+        QVERIFY(ExecSql(
+            "Insert Into PENDING_DAMS (FACCNMBR, FMNGMTID, FDAMSUBM, FDAMDATE) Values (:A, :M, :S, :D)",
+            {{"A", "A123451"}, {"M", f[0].toInt()}, {"S", f[1]}, {"D", now.addSecs(-f[2].toInt())}}));
     }
     QVERIFY(Main());
     Item("CleanCowsTable")->trigger();
@@ -467,13 +459,13 @@ void TestMainWindow::cleanCowsTable()
 
 void TestMainWindow::cleanCowsTableShowsAFailedDelete()
 {
-    QVERIFY(Exec("Create Exception E_KEEP_DAMS 'dams are kept'"));
-    QVERIFY(Exec(
+    QVERIFY(ExecSql("Create Exception E_KEEP_DAMS 'dams are kept'"));
+    QVERIFY(ExecSql(
         "Create Trigger T_KEEP_DAMS For PENDING_DAMS Before Delete As Begin Exception E_KEEP_DAMS; End"));
-    QVERIFY(Exec("Delete From PENDING_DAMS Where 1 = 0"));
+    QVERIFY(ExecSql("Delete From PENDING_DAMS Where 1 = 0"));
     const QDateTime now(QDate(2024, 6, 1), QTime(10, 0));
     TFrmTarvoMain::Now = [now] { return now; };
-    QVERIFY(Exec(
+    QVERIFY(ExecSql(
         "Insert Into PENDING_DAMS (FACCNMBR, FMNGMTID, FDAMSUBM, FDAMDATE) Values ('A123451', 1, 'Y', :D)",
         {{"D", now.addDays(-365)}}));
     QVERIFY(Main());

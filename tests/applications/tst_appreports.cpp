@@ -2,6 +2,7 @@
 // count line, the shown application pre-checked), the overview of 1,600 applications, the
 // registration forms, one application of two accounts sharing a management ID, and the entry
 // screen's Print.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "accounts/Accounts.h"
@@ -30,7 +31,7 @@
 namespace {
 bool AddAccount(const QString &code, const QString &name, const QString &zip)
 {
-    return ExecCommitted(
+    return ExecSql(
         "Insert Into HERD_ACCOUNT (FACCCODE, FACCSEQT, FACCNMBR, FACCNAME, FADDRESS, FACCCITY, FACCSTAT, "
         "FACCZIPC, FACCPHON, FIDOPTON, FREGTYPE, FPEDRQST, FREQCERT, FTAGLEAR, FTAGREAR, FACCBREE, FTAGSERS, "
         "FTAGASSN, FUSDATAG, FOVPRTAG, FALWRUSH, FSUBCOUN) Values (:CODE, '1', :NMBR, :NAME, '12 Elm St', "
@@ -41,13 +42,8 @@ bool AddAccount(const QString &code, const QString &name, const QString &zip)
 // An application with the given columns (pending unless FACCHIST 'Y' is given), no commit.
 bool AddApplication(QSqlQuery *prepared, int mngmt, const QString &acc, const QVariantMap &changes = {})
 {
-    QVariantMap v{{"FMNGMTID", mngmt}, {"FACCNMBR", acc},
-                  {"FCALFSEX", "F"},   {"FREGTYPE", 1},
-                  {"FBREETYP", 0},     {"FIDOPTIO", 4},
-                  {"FNUMCALV", 1},     {"FCALFCOL", 0},
-                  {"FCOUNCOD", "USA"}, {"FCALFNAM", "ACME"},
-                  {"FAPPISOK", 0},     {"FACCHIST", "N"},
-                  {"FPEDREQT", 0},     {"FBARNAME", "B" + QString::number(mngmt)}};
+    QVariantMap v = PlainApplication(mngmt, acc);
+    v.insert(QVariantMap{{"FCALFNAM", "ACME"}, {"FPEDREQT", 0}, {"FBARNAME", "B" + QString::number(mngmt)}});
     v.insert(changes);
     const QStringList names = v.keys();
     const QString sql =

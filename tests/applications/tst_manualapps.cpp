@@ -3,6 +3,7 @@
 // list, reading the colours, hints, message slots and the verification text, and finding the
 // rows in APPLICATIONS, PENDING_DAMS and SKETCH_PHOTOS.
 
+#include "DbFixtures.h"
 #include "TestSupport.h"
 #include "accounts/Accounts.h"
 #include "accounts/ServiceSireForm.h"
@@ -15,10 +16,10 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/UserOptions.h"
+#include "rating/ApplicationRating.h"
 #include "rules/ApplicationState.h"
 #include "rules/FieldMessages.h"
 #include "rules/Identifiers.h"
-#include "rating/ApplicationRating.h"
 
 #include <QAbstractItemView>
 #include <QAction>
@@ -46,94 +47,35 @@ namespace {
 const QString Account = QStringLiteral("1234561");
 const QString Other = QStringLiteral("7654321");
 
-bool Exec(const QString &sql, const QVariantMap &values = {})
-{
-    QSqlError error;
-    const bool ok = DmdTarvoData->execSql(sql, values, &error) && DmdTarvoData->hardCommit();
-    if (!ok) {
-        qWarning("%s: %s", qPrintable(sql), qPrintable(error.text()));
-        DmdTarvoData->rollback();
-    }
-    return ok;
-}
-
-// The rows of a query, each as its trimmed values joined by "|" (null as "<null>").
-QStringList Rows(const QString &sql, const QVariantMap &values = {})
-{
-    QStringList out;
-    QSqlQuery q = DmdTarvoData->newQuery();
-    q.prepare(sql);
-    for (auto it = values.cbegin(); it != values.cend(); ++it)
-        q.bindValue(':' + it.key(), it.value());
-    if (!q.exec()) {
-        out << "ERROR " + q.lastError().text();
-        return out;
-    }
-    while (q.next()) {
-        QStringList v;
-        for (int i = 0; i < q.record().count(); ++i)
-            v << (q.value(i).isNull() ? QStringLiteral("<null>") : q.value(i).toString().trimmed());
-        out << v.join('|');
-    }
-    DmdTarvoData->hardCommit();
-    return out;
-}
-
 // A herd account profile: Herdbook, names typed by hand, ID option "Sketches both Sides", no
 // custom tags, no tag series.
 bool AddAccount(const QString &code, const QString &name, int regType = 1, int idOption = 0)
 {
-    return Exec(
-        "Insert Into HERD_ACCOUNT (FACCCODE, FACCSEQT, FACCNMBR, FACCNAME, FIDOPTON, FREGTYPE, FPEDRQST, "
-        "FREQCERT, FTAGLEAR, FTAGREAR, FTATLEAR, FTATREAR, FFRZLSID, FFRZRSID, FNAMEOPT, FNAMEOP1, "
-        "FNAMEOP2, FNAMEOP3, FACCBREE, FTAGSERS, FTAGASSN, FUSDATAG, FOVPRTAG, FALWRUSH, FSUBCOUN) "
-        "Values (:CODE, '1', :NMBR, :NAME, :IDOPT, :REG, 2, 'N', 'N', 'N', -1, -1, -1, -1, 0, 0, 0, 0, "
-        "0, 0, 0, 'N', 'N', 'N', 0)",
-        {{"CODE", code}, {"NMBR", code + "1"}, {"NAME", name}, {"IDOPT", idOption}, {"REG", regType}});
+    return AddAccountRow(code.left(6), 1,
+                         {{"FACCNAME", name}, {"FIDOPTON", idOption}, {"FREGTYPE", regType}});
 }
 
-bool AddUserSire(const QString &naab, const QString &reg, const QString &shortName)
+// A stored application written straight into the table (pending unless submitted is given):
+// DAISY, sire 007HO08190, dam 1234567, born a month ago, ID option 0.
+bool AddCalf(int mngmt, const QString &acc, const QString &sex = "F",
+             const QDateTime &submitted = QDateTime(), const QVariantMap &changes = {})
 {
-    return Exec(
-        "Insert Into USER_SIRES (FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, FSHONAME, "
-        "FLONNAME, FUSENAME, FTRANSFR) Values (:STUD, :BREED, :BULL, :NAAB, :REG, 'USA', :SHORT, :SHORT, "
-        "Null, 'N')",
-        {{"STUD", naab.left(3).toInt()},
-         {"BREED", naab.mid(3, 2)},
-         {"BULL", naab.mid(5).toInt()},
-         {"NAAB", naab},
-         {"REG", reg},
-         {"SHORT", shortName}});
-}
-
-// A stored application written straight into the table (pending unless submitted is given).
-bool AddApplication(int mngmt, const QString &acc, const QString &sex = "F",
-                    const QDateTime &submitted = QDateTime(), const QString &extraColumns = QString(),
-                    const QString &extraValues = QString())
-{
-    QVariantMap v{{"M", mngmt}, {"ACC", acc}, {"SEX", sex}, {"BIRTH", QDate::currentDate().addDays(-30)}};
-    QString hist = "'N'";
-    QString columns =
-        "FMNGMTID, FACCNMBR, FDATBIRT, FCALFSEX, FREGTYPE, FREGSETS, FACCSETS, FNAMSETS, FIDOPTIO, "
-        "FBREETYP, FAETTYPE, FNUMCALV, FCALFCOL, FPEDREQT, FCOUNCOD, FDAMCTRY, FDAMBREE, FRECCTRY, "
-        "FCALFNAM, FSIREREG, FACDAMID, FIMPSTRG, FATTTYPE, FAPPISOK, FACCHIST";
-    QString values =
-        ":M, :ACC, :BIRTH, :SEX, 1, 'Y', 'Y', 'Y', 0, 0, -1, 1, 0, 2, 'USA', 'USA', 'HO', 'USA', "
-        "'DAISY', '007HO08190', '1234567', '20', 'N', 0, ";
+    QVariantMap v{{"FDATBIRT", QDate::currentDate().addDays(-30)},
+                  {"FCALFSEX", sex},
+                  {"FIDOPTIO", 0},
+                  {"FDAMCTRY", "USA"},
+                  {"FDAMBREE", "HO"},
+                  {"FRECCTRY", "USA"},
+                  {"FCALFNAM", "DAISY"},
+                  {"FSIREREG", "007HO08190"},
+                  {"FACDAMID", "1234567"}};
     if (submitted.isValid()) {
-        columns += ", FDATSUBM";
-        values += "'Y', :SUB";
-        v.insert("SUB", submitted);
-    } else {
-        values += hist;
+        v.insert("FACCHIST", "Y");
+        v.insert("FDATSUBM", submitted);
     }
-    if (!extraColumns.isEmpty()) {
-        columns += ", " + extraColumns;
-        values += ", " + extraValues;
-    }
-    return Exec("Insert Into APPLICATIONS (" + columns + ") Values (" + values + ")", v);
+    v.insert(changes);
+    return AddApplication(mngmt, acc, v);
 }
-
 QString DateText(int daysFromToday)
 {
     return QDate::currentDate().addDays(daysFromToday).toString("MM/dd/yyyy");
@@ -361,16 +303,16 @@ void TestManualApps::newApplicationIsSavedWithItsStatusAndPendingDam()
     QCOMPARE(ShownTexts(), QStringList());
 
     const QStringList rows =
-        Rows("Select FACCHIST, FIMPSTRG, FAPPISOK, FCALFSEX, FCALFNAM, FSIREREG, FACDAMID, "
-             "FACTRUSH, FINVIND From APPLICATIONS Where FMNGMTID = 1001");
+        QueryRows("Select FACCHIST, FIMPSTRG, FAPPISOK, FCALFSEX, FCALFNAM, FSIREREG, FACDAMID, "
+                  "FACTRUSH, FINVIND From APPLICATIONS Where FMNGMTID = 1001");
     QCOMPARE(rows, QStringList{"N|20|0|" + sex + "|DAISY|007HO08190|1234567|N|<null>"});
     // The status the screen stored is the one the batch rating gives the stored row.
     QSqlQuery q = DmdTarvoData->newQuery();
     QVERIFY(q.exec(RatingSelect("A.FMNGMTID = 1001")) && q.next());
     QCOMPARE(RateStoredApplication(q.record()).Status, 0);
     DmdTarvoData->hardCommit();
-    QCOMPARE(Rows("Select FDAMSUBM, FDAMDATE From PENDING_DAMS Where FMNGMTID = 1001 And FACCNMBR = :A",
-                  {{"A", PadAccNmbr(Account)}}),
+    QCOMPARE(QueryRows("Select FDAMSUBM, FDAMDATE From PENDING_DAMS Where FMNGMTID = 1001 And FACCNMBR = :A",
+                       {{"A", PadAccNmbr(Account)}}),
              sex == "F" ? QStringList{"N|<null>"} : QStringList{});
     // The saved record is shown again, unchanged.
     QCOMPARE(m_screen->StoredMngmtId(), QString("1001"));
@@ -496,7 +438,8 @@ void TestManualApps::cmDamAcceptedWhilePendingRefusedOnceSubmitted()
     QCOMPARE(Colour("edtDamID"), m_screen->WindowColour());
     QCOMPARE(m_screen->ErrMsg(8), QString());
     // Dam 55 is submitted: "CM55" no longer names a pending dam.
-    QVERIFY(Exec("Update PENDING_DAMS Set FDAMSUBM = 'Y', FDAMDATE = Current_Timestamp Where FMNGMTID = 55"));
+    QVERIFY(
+        ExecSql("Update PENDING_DAMS Set FDAMSUBM = 'Y', FDAMDATE = Current_Timestamp Where FMNGMTID = 55"));
     Type("edtDamID", "CM55");
     QCOMPARE(Colour("edtDamID"), QColor::fromRgb(IncompleteColour));
     QVERIFY(m_screen->ErrMsg(8).startsWith("Verify: CANNOT use CM|"));
@@ -527,10 +470,10 @@ void TestManualApps::isoDamIdChoosesTheCountry()
     QCOMPARE(Combo("cbxDamCountry")->currentText(), country);
     QCOMPARE(Combo("cbxDamCountry")->isEnabled(), listEnabled);
     Click("btnSave");
-    QCOMPARE(
-        Rows("Select FACDAMID, FDAMCTRY From APPLICATIONS Where FMNGMTID = 1001"),
-        QStringList{dam + "|" +
-                    Rows("Select FCOUNCOD From COUNTRIES Where FCOUNNAM = :N", {{"N", country}}).value(0)});
+    QCOMPARE(QueryRows("Select FACDAMID, FDAMCTRY From APPLICATIONS Where FMNGMTID = 1001"),
+             QStringList{
+                 dam + "|" +
+                 QueryRows("Select FCOUNCOD From COUNTRIES Where FCOUNNAM = :N", {{"N", country}}).value(0)});
 }
 
 void TestManualApps::keyChangeMovesRowAndPictures_data()
@@ -545,11 +488,11 @@ void TestManualApps::keyChangeMovesRowAndPictures()
 {
     QFETCH(QString, mngmt);
     QFETCH(QString, account);
-    QVERIFY(AddApplication(100, Account));
-    QVERIFY(Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (100, :A, 'N')",
-                 {{"A", PadAccNmbr(Account)}}));
+    QVERIFY(AddCalf(100, Account));
+    QVERIFY(ExecSql("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (100, :A, 'N')",
+                    {{"A", PadAccNmbr(Account)}}));
     for (int slot : {1, 2})
-        QVERIFY(Exec(
+        QVERIFY(ExecSql(
             "Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE, FATTFILE) Values (:S, :A, "
             "100, 'P', :F)",
             {{"S", QString::number(slot)},
@@ -565,14 +508,14 @@ void TestManualApps::keyChangeMovesRowAndPictures()
     QVERIFY(Button("btnSave")->isEnabled());
     Click("btnSave");
     QCOMPARE(ShownTexts(), QStringList());
-    QCOMPARE(Rows("Select FMNGMTID, FACCNMBR, FACCHIST From APPLICATIONS"),
+    QCOMPARE(QueryRows("Select FMNGMTID, FACCNMBR, FACCHIST From APPLICATIONS"),
              QStringList{mngmt + "|" + account + "|N"});
     const QString code = account.left(6);
-    QCOMPARE(Rows("Select FATTNMBR, FACCNMBR, FMNGMTID, FATTFILE From SKETCH_PHOTOS Order By FATTNMBR"),
+    QCOMPARE(QueryRows("Select FATTNMBR, FACCNMBR, FMNGMTID, FATTFILE From SKETCH_PHOTOS Order By FATTNMBR"),
              (QStringList{"1|" + account + "|" + mngmt + "|" + code + "-" + mngmt + "(1).jpg",
                           "2|" + account + "|" + mngmt + "|" + code + "-" + mngmt + "(2).png"}));
     // The pending dam follows the calf to her new key.
-    QCOMPARE(Rows("Select FMNGMTID, FACCNMBR, FDAMSUBM From PENDING_DAMS"),
+    QCOMPARE(QueryRows("Select FMNGMTID, FACCNMBR, FDAMSUBM From PENDING_DAMS"),
              QStringList{mngmt + "|" + account + "|N"});
     QVERIFY(Log().contains("Records from SKETCH_PHOTOS were REASSIGNED from " + Account + " and 100 to " +
                            account + " and " + mngmt + "..."));
@@ -582,8 +525,8 @@ void TestManualApps::keyChangeMovesRowAndPictures()
 
 void TestManualApps::keyChangeToATakenKeyIsRefused()
 {
-    QVERIFY(AddApplication(100, Account));
-    QVERIFY(AddApplication(300, Account));
+    QVERIFY(AddCalf(100, Account));
+    QVERIFY(AddCalf(300, Account));
     QVERIFY(Open());
     QCOMPARE(m_screen->StoredMngmtId(), QString("100"));
     Type("edtManagementID", "300");
@@ -607,19 +550,19 @@ void TestManualApps::keyChangeToATakenKeyIsRefused()
     const TSaveOutcome outcome = SaveApplication(r);
     QVERIFY(!outcome.Done);
     QCOMPARE(outcome.Refusal, DuplicateApplicationText());
-    QCOMPARE(Rows("Select FMNGMTID From APPLICATIONS Order By FMNGMTID"), (QStringList{"100", "300"}));
+    QCOMPARE(QueryRows("Select FMNGMTID From APPLICATIONS Order By FMNGMTID"), (QStringList{"100", "300"}));
 }
 
 void TestManualApps::failedMoveLosesNothing()
 {
-    QVERIFY(AddApplication(100, Account));
-    QVERIFY(
-        Exec("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', :A, 100, 'P')",
-             {{"A", PadAccNmbr(Account)}}));
+    QVERIFY(AddCalf(100, Account));
+    QVERIFY(ExecSql(
+        "Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', :A, 100, 'P')",
+        {{"A", PadAccNmbr(Account)}}));
     // A picture row left under the new key: moving the pictures there fails.
-    QVERIFY(
-        Exec("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', :A, 200, 'S')",
-             {{"A", PadAccNmbr(Account)}}));
+    QVERIFY(ExecSql(
+        "Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values ('1', :A, 200, 'S')",
+        {{"A", PadAccNmbr(Account)}}));
     QVERIFY(Open());
     Type("edtManagementID", "200");
     Click("btnSave");
@@ -627,8 +570,8 @@ void TestManualApps::failedMoveLosesNothing()
     QVERIFY(DialogSeam::shown().first().text.startsWith(
         "Errors trying to REASSIGN Records from SKETCH_PHOTOS to ANOTHER ACCOUNT...\n"));
     // All or nothing: the application is where it was, the form keeps what was typed.
-    QCOMPARE(Rows("Select FMNGMTID, FACCHIST From APPLICATIONS"), QStringList{"100|N"});
-    QCOMPARE(Rows("Select FMNGMTID, FATTTYPE From SKETCH_PHOTOS Order By FMNGMTID"),
+    QCOMPARE(QueryRows("Select FMNGMTID, FACCHIST From APPLICATIONS"), QStringList{"100|N"});
+    QCOMPARE(QueryRows("Select FMNGMTID, FATTTYPE From SKETCH_PHOTOS Order By FMNGMTID"),
              (QStringList{"100|P", "200|S"}));
     QCOMPARE(Edit("edtManagementID")->text(), QString("200"));
     QVERIFY(!m_screen->CompareFields());
@@ -640,20 +583,20 @@ void TestManualApps::failedDuplicateCheckRefusesTheSave()
     TypeApplication("1001");
     QVERIFY(Button("btnSave")->isEnabled());
     // The applications table cannot be asked any more.
-    QVERIFY(Exec("Alter Table APPLICATIONS Alter Column FACCHIST To FACCHIS2"));
+    QVERIFY(ExecSql("Alter Table APPLICATIONS Alter Column FACCHIST To FACCHIS2"));
     Click("btnSave");
     QVERIFY2(ShownTexts().value(0).startsWith(
                  "Errors trying to Open APPLICATIONS TABLE for Duplicates Checking.\n"),
              qPrintable(ShownTexts().join("; ")));
     QCOMPARE(Edit("edtManagementID")->text(), QString("1001"));
     QCOMPARE(Edit("edtCalfName")->text(), QString("DAISY"));
-    QVERIFY(Exec("Alter Table APPLICATIONS Alter Column FACCHIS2 To FACCHIST"));
-    QCOMPARE(Rows("Select Count(*) From APPLICATIONS"), QStringList{"0"});
+    QVERIFY(ExecSql("Alter Table APPLICATIONS Alter Column FACCHIS2 To FACCHIST"));
+    QCOMPARE(QueryRows("Select Count(*) From APPLICATIONS"), QStringList{"0"});
     // Once it can be asked, the same form saves.
     DialogSeam::clear();
     Click("btnSave");
     QCOMPARE(ShownTexts(), QStringList());
-    QCOMPARE(Rows("Select FMNGMTID, FACCHIST From APPLICATIONS"), QStringList{"1001|N"});
+    QCOMPARE(QueryRows("Select FMNGMTID, FACCHIST From APPLICATIONS"), QStringList{"1001|N"});
 }
 
 void TestManualApps::failedDamRecordIsLoggedAndTheApplicationSaved()
@@ -667,34 +610,36 @@ void TestManualApps::failedDamRecordIsLoggedAndTheApplicationSaved()
         QVERIFY(probe.exec("SAVEPOINT PROBE"));
         DmdTarvoData->rollback();
     }
-    QVERIFY(Exec("Alter Table PENDING_DAMS Alter Column FDAMSUBM To FDAMSUB2"));
+    QVERIFY(ExecSql("Alter Table PENDING_DAMS Alter Column FDAMSUBM To FDAMSUB2"));
     Click("btnSave");
-    QVERIFY(Exec("Alter Table PENDING_DAMS Alter Column FDAMSUB2 To FDAMSUBM"));
+    QVERIFY(ExecSql("Alter Table PENDING_DAMS Alter Column FDAMSUB2 To FDAMSUBM"));
     QCOMPARE(ShownTexts(), QStringList());
-    QCOMPARE(Rows("Select FMNGMTID, FACCHIST From APPLICATIONS"), QStringList{"1001|N"});
-    QCOMPARE(Rows("Select Count(*) From PENDING_DAMS"), QStringList{"0"});
+    QCOMPARE(QueryRows("Select FMNGMTID, FACCHIST From APPLICATIONS"), QStringList{"1001|N"});
+    QCOMPARE(QueryRows("Select Count(*) From PENDING_DAMS"), QStringList{"0"});
     QVERIFY(Log().contains("Errors trying to Open PENDING DAMS TABLE for Inserting Records."));
 }
 
 void TestManualApps::submittedDamIsMadePendingAgain()
 {
-    QVERIFY(Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM, FDAMDATE) Values (1001, :A, 'Y', "
-                 "Current_Timestamp)",
-                 {{"A", PadAccNmbr(Account)}}));
+    QVERIFY(
+        ExecSql("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM, FDAMDATE) Values (1001, :A, 'Y', "
+                "Current_Timestamp)",
+                {{"A", PadAccNmbr(Account)}}));
     QVERIFY(Open());
     TypeApplication("1001");
     Click("btnSave");
-    QCOMPARE(Rows("Select FMNGMTID, FDAMSUBM, FDAMDATE From PENDING_DAMS"), QStringList{"1001|N|<null>"});
+    QCOMPARE(QueryRows("Select FMNGMTID, FDAMSUBM, FDAMDATE From PENDING_DAMS"),
+             QStringList{"1001|N|<null>"});
 }
 
 void TestManualApps::deleteAsksAndRemovesRowDamAndPictures()
 {
-    QVERIFY(AddApplication(100, Account));
-    QVERIFY(AddApplication(101, Account));
-    QVERIFY(Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (100, :A, 'N')",
-                 {{"A", PadAccNmbr(Account)}}));
+    QVERIFY(AddCalf(100, Account));
+    QVERIFY(AddCalf(101, Account));
+    QVERIFY(ExecSql("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (100, :A, 'N')",
+                    {{"A", PadAccNmbr(Account)}}));
     for (const char *slot : {"1", "2"})
-        QVERIFY(Exec(
+        QVERIFY(ExecSql(
             "Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE) Values (:S, :A, 100, 'P')",
             {{"S", slot}, {"A", PadAccNmbr(Account)}}));
     SetUserOptions(TUserOptions{false, true, false, false, false}); // ConfDele
@@ -703,12 +648,12 @@ void TestManualApps::deleteAsksAndRemovesRowDamAndPictures()
     DialogSeam::setNextAnswer(mrNo);
     Click("btnDelete");
     QCOMPARE(ShownTexts(), QStringList{"Are you sure you want to DELETE this Calf Application?"});
-    QCOMPARE(Rows("Select Count(*) From APPLICATIONS"), QStringList{"2"});
+    QCOMPARE(QueryRows("Select Count(*) From APPLICATIONS"), QStringList{"2"});
     DialogSeam::setNextAnswer(mrYes);
     Click("btnDelete");
-    QCOMPARE(Rows("Select FMNGMTID From APPLICATIONS"), QStringList{"101"});
-    QCOMPARE(Rows("Select Count(*) From PENDING_DAMS"), QStringList{"0"});
-    QCOMPARE(Rows("Select Count(*) From SKETCH_PHOTOS"), QStringList{"0"});
+    QCOMPARE(QueryRows("Select FMNGMTID From APPLICATIONS"), QStringList{"101"});
+    QCOMPARE(QueryRows("Select Count(*) From PENDING_DAMS"), QStringList{"0"});
+    QCOMPARE(QueryRows("Select Count(*) From SKETCH_PHOTOS"), QStringList{"0"});
     QCOMPARE(Combo("cbxSelectApplication")->count(), 1);
     QCOMPARE(m_screen->StoredMngmtId(), QString("101"));
     QCOMPARE(Edit("edtManagementID")->text(), QString("101"));
@@ -717,7 +662,7 @@ void TestManualApps::deleteAsksAndRemovesRowDamAndPictures()
 void TestManualApps::submittedApplicationIsReadOnly()
 {
     const QDateTime submitted(QDate(2024, 4, 5), QTime(10, 30, 0));
-    QVERIFY(AddApplication(100, Account, "F", submitted));
+    QVERIFY(AddCalf(100, Account, "F", submitted));
     Pendings = false;
     QVERIFY(Open());
     QCOMPARE(m_screen->StoredMngmtId(), QString("100"));
@@ -733,15 +678,16 @@ void TestManualApps::submittedApplicationIsReadOnly()
 void TestManualApps::updateTouchesOnlyThePendingRow()
 {
     // A resubmitted application: the submitted copy and the pending one share the key.
-    QVERIFY(AddApplication(100, Account, "F", QDateTime(QDate(2024, 4, 5), QTime(10, 30, 0))));
-    QVERIFY(AddApplication(100, Account, "F", QDateTime(), "FBARNAME", "'OLD'"));
-    QVERIFY(Exec("Update APPLICATIONS Set FATTTYPE = 'P' Where FACCHIST = 'N'"));
+    QVERIFY(AddCalf(100, Account, "F", QDateTime(QDate(2024, 4, 5), QTime(10, 30, 0))));
+    QVERIFY(AddCalf(100, Account, "F", QDateTime(), {{"FBARNAME", "OLD"}}));
+    QVERIFY(ExecSql("Update APPLICATIONS Set FATTTYPE = 'P' Where FACCHIST = 'N'"));
     QVERIFY(Open());
     Type("edtBarnName", "O'NEIL");
     Click("btnSave");
     QCOMPARE(ShownTexts(), QStringList());
     QCOMPARE(
-        Rows("Select FACCHIST, FBARNAME, FATTTYPE, FACTRUSH, FINVIND From APPLICATIONS Order By FACCHIST"),
+        QueryRows(
+            "Select FACCHIST, FBARNAME, FATTTYPE, FACTRUSH, FINVIND From APPLICATIONS Order By FACCHIST"),
         (QStringList{"N|O'NEIL|P|N|N", "Y|<null>|N|<null>|<null>"}));
 }
 
@@ -798,7 +744,7 @@ void TestManualApps::breedingTypeEnablesTheEmbryoFields()
              QString(ns ? "Start Service Date:" : "Previous Service Date:"));
     QCOMPARE(Combo("cbxPreviousSire")->isVisible(), !ns);
     Click("btnSave");
-    QCOMPARE(Rows("Select FINVIND, FRECDATE Is Null, FASPRDAT Is Null From APPLICATIONS"),
+    QCOMPARE(QueryRows("Select FINVIND, FRECDATE Is Null, FASPRDAT Is Null From APPLICATIONS"),
              QStringList{QString(type == "rbtIVF" ? "Y" : "<null>") + "|" +
                          (kept.isEmpty() ? "true" : "false") + "|" + (type == "rbtIVF" ? "false" : "true")});
 }
@@ -858,8 +804,8 @@ void TestManualApps::recoveryDateFollowsTheBatchRule()
 
 void TestManualApps::newRecordStartsWithoutThePreviousLevels()
 {
-    QVERIFY(AddApplication(100, Account, "F", QDateTime(), "FTRANDAT", "Current_Date - 100"));
-    QVERIFY(Exec("Update APPLICATIONS Set FBREETYP = 2, FAETTYPE = 0, FAPPISOK = 1"));
+    QVERIFY(AddCalf(100, Account, "F", QDateTime(), {{"FTRANDAT", QDate::currentDate().addDays(-100)}}));
+    QVERIFY(ExecSql("Update APPLICATIONS Set FBREETYP = 2, FAETTYPE = 0, FAPPISOK = 1"));
     QVERIFY(Open());
     QVERIFY(!m_screen->ErrMsg(14).isEmpty());
     QCOMPARE(Colour("bedtTransferDate"), QColor::fromRgb(IncompleteColour));
@@ -870,7 +816,8 @@ void TestManualApps::newRecordStartsWithoutThePreviousLevels()
     QCOMPARE(Verification(), QString());
     QCOMPARE(ErrApp14, 0);
     Click("btnSave");
-    QCOMPARE(Rows("Select FAPPISOK, FBREETYP From APPLICATIONS Where FMNGMTID = 1001"), QStringList{"0|0"});
+    QCOMPARE(QueryRows("Select FAPPISOK, FBREETYP From APPLICATIONS Where FMNGMTID = 1001"),
+             QStringList{"0|0"});
 }
 
 void TestManualApps::leavingAChangedRecord_data()
@@ -888,8 +835,8 @@ void TestManualApps::leavingAChangedRecord()
     QFETCH(bool, askCommt);
     QFETCH(int, answer);
     QFETCH(QString, stored);
-    QVERIFY(AddApplication(100, Account));
-    QVERIFY(AddApplication(101, Account));
+    QVERIFY(AddCalf(100, Account));
+    QVERIFY(AddCalf(101, Account));
     SetUserOptions(TUserOptions{false, false, askCommt, false, false});
     QVERIFY(Open());
     Type("edtBarnName", "BARNY");
@@ -905,7 +852,7 @@ void TestManualApps::leavingAChangedRecord()
                                ? QStringList{"You are about to leave this Screen... Do you wish to SAVE the "
                                              "changes on this RECORD?"}
                                : QStringList{});
-    QCOMPARE(Rows("Select FBARNAME From APPLICATIONS Where FMNGMTID = 100"), QStringList{stored});
+    QCOMPARE(QueryRows("Select FBARNAME From APPLICATIONS Where FMNGMTID = 100"), QStringList{stored});
     QCOMPARE(m_screen->StoredMngmtId(), QString("101"));
     QCOMPARE(Edit("edtBarnName")->text(), QString());
     QVERIFY(m_screen->CompareFields());
@@ -978,7 +925,7 @@ void TestManualApps::partialSireOpensTheSireList()
 
 void TestManualApps::spanishTextsOnALanguageSwitch()
 {
-    QVERIFY(AddApplication(100, Account));
+    QVERIFY(AddCalf(100, Account));
     QVERIFY(Open());
     Type("edtDamID", "UNK");
     TPendingTranslator pending;
@@ -1027,7 +974,7 @@ void TestManualApps::wholeApplicationByKeyboard()
     QCOMPARE(QApplication::focusWidget(), static_cast<QWidget *>(Button("btnSave")));
     QTest::keyClick(Button("btnSave"), Qt::Key_Return);
     QCOMPARE(ShownTexts(), QStringList());
-    QCOMPARE(Rows("Select FMNGMTID, FDATBIRT, FSIREREG, FACDAMID, FCALFNAM, FAPPISOK From APPLICATIONS"),
+    QCOMPARE(QueryRows("Select FMNGMTID, FDATBIRT, FSIREREG, FACDAMID, FCALFNAM, FAPPISOK From APPLICATIONS"),
              QStringList{"1001|" + QDate::currentDate().addDays(-30).toString(Qt::ISODate) +
                          "|007HO08190|1234567|DAISY|0"});
 }
@@ -1044,7 +991,7 @@ void TestManualApps::confirmingADoubtfulServiceDate()
     QCOMPARE(Colour("bedtServiceDate"), m_screen->WindowColour());
     QCOMPARE(m_screen->ErrMsg(10), QString());
     Click("btnSave");
-    QCOMPARE(Rows("Select FDATISOK, FAPPISOK From APPLICATIONS"), QStringList{"Y|0"});
+    QCOMPARE(QueryRows("Select FDATISOK, FAPPISOK From APPLICATIONS"), QStringList{"Y|0"});
 }
 
 void TestManualApps::focusHighlightGivesTheCheckColourBack()
@@ -1076,7 +1023,7 @@ void TestManualApps::accessSectionInTheLog()
 
 void TestManualApps::automaticNameFollowsTheFields()
 {
-    QVERIFY(Exec(
+    QVERIFY(ExecSql(
         "Update HERD_ACCOUNT Set FNAMEOPT = 1, FACCPREF = 'ACME', FNAMEOP1 = 1, FNAMEOP2 = 3 Where FACCNMBR "
         "= :A",
         {{"A", PadAccNmbr(Account)}}));
@@ -1097,7 +1044,7 @@ void TestManualApps::automaticNameFollowsTheFields()
 void TestManualApps::tagTypeIsTakenByItsKey()
 {
     for (const char *code : {"TT0001", "TT0002"})
-        QVERIFY(Exec(
+        QVERIFY(ExecSql(
             "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN) "
             "Values (:C, 'SAME NAME', 3, 0, 1, 1, 1)",
             {{"C", code}}));
@@ -1111,28 +1058,28 @@ void TestManualApps::tagTypeIsTakenByItsKey()
     types->setCurrentIndex(1); // the second of two types with the same name
     QCOMPARE(Child<QLabel>("lblSumTagType")->text(), QString("SAME NAME"));
     Click("btnSave");
-    QCOMPARE(Rows("Select FTYPNMBR, FIDOPTIO, FACCSETS From APPLICATIONS"), QStringList{"TT0002|4|N"});
+    QCOMPARE(QueryRows("Select FTYPNMBR, FIDOPTIO, FACCSETS From APPLICATIONS"), QStringList{"TT0002|4|N"});
 }
 
 void TestManualApps::animalGroupTagTypeFollowsTheSex()
 {
-    QVERIFY(Exec("Update HERD_ACCOUNT Set FTAGASSN = 3, FIDOPTON = 4 Where FACCNMBR = :A",
-                 {{"A", PadAccNmbr(Account)}}));
+    QVERIFY(ExecSql("Update HERD_ACCOUNT Set FTAGASSN = 3, FIDOPTON = 4 Where FACCNMBR = :A",
+                    {{"A", PadAccNmbr(Account)}}));
     const QStringList types{"TT0001|FEMALE TAGS|1", "TT0002|MALE TAGS|0"};
     for (const QString &t : types) {
         const QStringList p = t.split('|');
-        QVERIFY(Exec(
+        QVERIFY(ExecSql(
             "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN) "
             "Values (:C, :D, 3, 0, 1, 1, 1)",
             {{"C", p[0]}, {"D", p[1]}}));
         QVERIFY(
-            Exec("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, "
-                 "FREGSTAT, FCALFSEX, FANBULST, FANDAMST) Values (:N, :D, :A, :C, 0, 0, 3, :SEX, 2, 2)",
-                 {{"N", "TA000" + p[2]},
-                  {"D", p[1]},
-                  {"A", PadAccNmbr(Account)},
-                  {"C", p[0]},
-                  {"SEX", p[2].toInt()}}));
+            ExecSql("Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, "
+                    "FREGSTAT, FCALFSEX, FANBULST, FANDAMST) Values (:N, :D, :A, :C, 0, 0, 3, :SEX, 2, 2)",
+                    {{"N", "TA000" + p[2]},
+                     {"D", p[1]},
+                     {"A", PadAccNmbr(Account)},
+                     {"C", p[0]},
+                     {"SEX", p[2].toInt()}}));
     }
     QVERIFY(Open());
     TypeApplication("1001", "F");
@@ -1140,13 +1087,13 @@ void TestManualApps::animalGroupTagTypeFollowsTheSex()
     ClickRadio("rbtSexMale");
     QCOMPARE(Child<QLabel>("lblSumTagType")->text(), QString("MALE TAGS"));
     Click("btnSave");
-    QCOMPARE(Rows("Select FTYPNMBR, FCALFSEX From APPLICATIONS"), QStringList{"TT0002|M"});
+    QCOMPARE(QueryRows("Select FTYPNMBR, FCALFSEX From APPLICATIONS"), QStringList{"TT0002|M"});
 }
 
 void TestManualApps::openedByOtherScreens()
 {
-    QVERIFY(AddApplication(100, Account));
-    QVERIFY(AddApplication(200, Other, "M", QDateTime(QDate(2024, 4, 5), QTime(9, 0, 0))));
+    QVERIFY(AddCalf(100, Account));
+    QVERIFY(AddCalf(200, Other, "M", QDateTime(QDate(2024, 4, 5), QTime(9, 0, 0))));
     // The main menu: the pending applications.
     Pendings = true;
     TFrmManualApps *screen = OpenManualApps();
@@ -1201,7 +1148,7 @@ void TestManualApps::sireListHandsThePickBack()
     QVERIFY(!Child<QLabel>("lblSireDescription")->text().isEmpty());
     QVERIFY(Button("btnSave")->isEnabled());
     Click("btnSave");
-    QCOMPARE(Rows("Select FSIREREG From APPLICATIONS"), QStringList{"011HO00001"});
+    QCOMPARE(QueryRows("Select FSIREREG From APPLICATIONS"), QStringList{"011HO00001"});
 }
 
 void TestManualApps::masterSireIsAddedToTheUserList()
@@ -1211,7 +1158,7 @@ void TestManualApps::masterSireIsAddedToTheUserList()
     Type("cbxSire", "1AY1368"); // in the master list only
     QCOMPARE(Combo("cbxSire")->currentText(), QString("001AY01368"));
     QCOMPARE(m_screen->ErrMsg(7), QString());
-    QCOMPARE(Rows("Select FREGNAAB, FSHONAME From USER_SIRES Where FREGNAAB = '001AY01368'"),
+    QCOMPARE(QueryRows("Select FREGNAAB, FSHONAME From USER_SIRES Where FREGNAAB = '001AY01368'"),
              QStringList{"001AY01368|REKREL"});
 }
 

@@ -45,7 +45,6 @@ private Q_SLOTS:
     {
         DialogSeam::setEnabled(true);
         DialogSeam::clear();
-        TDmdTarvoData::ShowSplash = true;
     }
 
     void freshFolderWritesHeaderCheckupAndBanners()
@@ -204,16 +203,14 @@ private Q_SLOTS:
         QFETCH(int, atLeastMs);
         TempProgramFolder folder;
         bool ran = false;
-        TDmdTarvoData::setStartupChecks([&] {
+        QElapsedTimer clock;
+        clock.start();
+        TSplashScreen::Execute([&] {
             ran = true;
             QThread::msleep(checkMs);
         });
-        QElapsedTimer clock;
-        clock.start();
-        TSplashScreen::Execute();
         QVERIFY(ran);
         QVERIFY(clock.elapsed() >= atLeastMs);
-        TDmdTarvoData::setStartupChecks({});
     }
 };
 

@@ -1,6 +1,7 @@
 // The User Options screen and the preferences it keeps: stored through the real database,
 // logged, applied to the session at once; and the Enter key moving between fields.
 
+#include "DbFixtures.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
@@ -42,11 +43,6 @@ QString Letters(const TUserOptions &o)
 void Tick(QCheckBox *box)
 {
     QTest::mouseClick(box, Qt::LeftButton, {}, QPoint(6, box->height() / 2));
-}
-
-bool Exec(const QString &sql)
-{
-    return DmdTarvoData->execSql(sql) && DmdTarvoData->hardCommit();
 }
 
 // A small screen of fields in tab order: line edit, memo, check box, button, line edit.
@@ -171,7 +167,7 @@ void TestUserControls::okStoresTheChangesLogsThemAndAppliesThemAtOnce()
 
 void TestUserControls::tableWithoutItsRowGetsOne()
 {
-    QVERIFY(Exec("Delete From USER_OPTIONS"));
+    QVERIFY(ExecSql("Delete From USER_OPTIONS"));
     QVERIFY(Open());
     QCOMPARE(Letters(m_screen->Checked()), QString("NNNNN"));
     Tick(m_screen->Box(1));
@@ -183,8 +179,8 @@ void TestUserControls::tableWithoutItsRowGetsOne()
 
 void TestUserControls::restoreOriginalThenCancelAppliesToTheSessionOnly()
 {
-    QVERIFY(Exec("Update USER_OPTIONS Set FHILIGHT = 'N', FCONFDEL = 'N', FCONFCOM = 'N', FMAXSCRN = 'N', "
-                 "FENTRTAB = 'Y'"));
+    QVERIFY(ExecSql("Update USER_OPTIONS Set FHILIGHT = 'N', FCONFDEL = 'N', FCONFCOM = 'N', FMAXSCRN = 'N', "
+                    "FENTRTAB = 'Y'"));
     QVERIFY(Open());
     QCOMPARE(Letters(m_screen->Checked()), QString("NNNNY"));
     QTest::mouseClick(m_screen->findChild<QPushButton *>("btnReset"), Qt::LeftButton);

@@ -3,6 +3,7 @@
 // data/Sires.txt holds it, with NAAB codes, registrations, breeds and countries the rules and
 // the reference tables accept; one preview picture per code the tag type screen can ask for,
 // in the tag's colour and shape; the calf name lists of CorvantaFiles/; the version stamps.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "Identifiers.h"
@@ -21,20 +22,10 @@
 
 namespace {
 
-// Rows of a query as "a,b,c" with trimmed values (null as <null>).
+// The rows of a query, values joined by ",".
 QStringList Rows(const QString &sql)
 {
-    QSqlQuery q = DmdTarvoData->newQuery();
-    if (!q.exec(sql))
-        qWarning() << sql << q.lastError().text();
-    QStringList out;
-    while (q.next()) {
-        QStringList values;
-        for (int i = 0; i < q.record().count(); ++i)
-            values << (q.isNull(i) ? QString("<null>") : q.value(i).toString().trimmed());
-        out << values.join(',');
-    }
-    return out;
+    return QueryRows(sql, {}, u',');
 }
 
 int Count(const QString &sql)

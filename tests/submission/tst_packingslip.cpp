@@ -1,6 +1,7 @@
 // The packing slip from the Submit screen's result page: exactly the run's applications, the
 // account's address block, the run's message read back as Windows-1252, the count of the rows
 // listed and the tag order overview; the packing-slip-printed flag recorded by the next run.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "Accounts.h"
@@ -42,12 +43,12 @@ bool AddAccount()
     a.PinNmbr = "42";
     a.IDOption = 4;
     const TAccountStatement s = InsertAccountStatement(a);
-    return ExecCommitted(s.Sql, s.Values);
+    return ExecSql(s.Sql, s.Values);
 }
 
 bool AddApplication(int MngmtId, const QVariantMap &Changes = {})
 {
-    return AddCompleteApplication(Account, MngmtId, Changes);
+    return ::AddApplication(MngmtId, Account, Changes);
 }
 
 QString SlipFlag()
@@ -132,7 +133,7 @@ private:
 void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
 {
     QVERIFY(AddAccount());
-    QVERIFY(ExecCommitted(
+    QVERIFY(ExecSql(
         "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
         "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0001', 'Yellow Maxi', 4, 1, 0, 4, 0, -1, -1, "
         "-1, -1)"));
@@ -157,7 +158,7 @@ void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
     QCOMPARE(SlipFlag(), QString("N"));
     const QDateTime run = screen->LastOutcome().ProcDate;
     // Another account's application submitted at the same moment is not on this slip.
-    QVERIFY(ExecCommitted(
+    QVERIFY(ExecSql(
         "Insert Into APPLICATIONS (FMNGMTID, FACCNMBR, FACCHIST, FDATSUBM) Values (1001, 'B123451', 'Y', "
         ":D)",
         {{"D", run}}));

@@ -3,6 +3,7 @@
 // and SUBMIT, the selection by the two include boxes, the sequence moving past an archived
 // submission, runs that fail part way (nothing marked, no stray file), the counts and review
 // text, the screen driven through its main path, and tarvoid-cli writing the same files.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "Accounts.h"
@@ -68,7 +69,7 @@ void AddAccount(int Pin = 42, int TagAssn = 0)
 // A pending application: a Herdbook heifer entered by hand, complete, nothing else given.
 void AddApplication(int MngmtId, const QVariantMap &Changes = {})
 {
-    if (!AddCompleteApplication(Account, MngmtId, Changes))
+    if (!::AddApplication(MngmtId, Account, Changes))
         QFAIL("application not stored");
 }
 

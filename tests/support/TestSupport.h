@@ -4,7 +4,6 @@
 
 #include <QString>
 #include <QTemporaryDir>
-#include <QVariantMap>
 #include <memory>
 
 class TDmdTarvoData;
@@ -28,11 +27,5 @@ private:
 QString DeliveredDatabase();
 // Reads a whole file.
 QByteArray ReadAll(const QString &path);
-// Runs one statement with its values through the data module and commits; false (with a
-// warning naming the statement) when it fails.
-bool ExecCommitted(const QString &sql, const QVariantMap &values = {});
 // Closes every visible top-level window and deletes what closing scheduled.
 void CloseTopLevelWindows();
-// A complete pending Herdbook heifer of account, entered by hand, with changes to its columns;
-// committed.
-bool AddCompleteApplication(const QString &account, int mngmtId, const QVariantMap &changes = {});

@@ -1,6 +1,7 @@
 // Animal group rules: the scoring that gives a calf its tag type, the explanation sentence in
 // both languages, the loader, and the "Animal Group Definitions" screen driven as a user
 // would, on a fresh copy of the delivered database.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 #include "rules/SettingsPropagation.h"
 
@@ -45,23 +46,10 @@ std::vector<TAssCode> Rules(const QString &text)
 
 const char *Account = "12345601";
 
-bool Exec(const QString &sql, const QVariantMap &values = {})
-{
-    return DmdTarvoData->execSql(sql, values) && DmdTarvoData->hardCommit();
-}
-
-void AddTagType(const QString &code, const QString &name)
-{
-    QVERIFY(
-        Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN) "
-             "Values (:C, :D, 3, 1, 1, 1, 0)",
-             {{"C", code}, {"D", name}}));
-}
-
 void AddRule(const QString &code, const QString &name, const QVariant &owner, const QString &type, int sta,
              int end, int reg, int sex, int sire, int dam)
 {
-    QVERIFY(Exec(
+    QVERIFY(ExecSql(
         "Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, FREGSTAT, "
         "FCALFSEX, FANBULST, FANDAMST) Values (:C, :D, :A, :T, :S, :E, :R, :X, :B, :M)",
         {{"C", code},
@@ -173,8 +161,8 @@ private Q_SLOTS:
         PAssnAcc = Account;
         TagAssPr = 3;
         PTagType.clear();
-        AddTagType("TT0001", "Tag Type A");
-        AddTagType("TT0002", "Tag Type B");
+        QVERIFY(AddTagType("TT0001", "Tag Type A"));
+        QVERIFY(AddTagType("TT0002", "Tag Type B"));
     }
     void cleanup()
     {
@@ -541,7 +529,7 @@ private Q_SLOTS:
 
         // A name handed over by the opener only fills a rule without tag type: opening the
         // screen never changes a stored rule by itself.
-        AddTagType("TT0003", "Tag Type C");
+        QVERIFY(AddTagType("TT0003", "Tag Type C"));
         PTagType = "Tag Type C";
         s.activate();
         QCOMPARE(s.tagType()->currentText(), QString("Tag Type A"));

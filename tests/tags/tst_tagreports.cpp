@@ -1,6 +1,7 @@
 // The tag type, tag series and animal group overviews, opened from the Print buttons of their
 // screens and rendered through the report seam.
 
+#include "DbFixtures.h"
 #include "TestSupport.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -24,27 +25,26 @@
 #include <QtTest>
 
 namespace {
+// A tag type of the given tag count, print format, colour, size, back and first label lines.
 bool AddTagType(const QString &code, const QString &name, int count, int format, int colour, int size,
                 int back, int l1, int l2 = -1)
 {
-    return ExecCommitted(
-        "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGCOUN, FTAGFRNT, FTAGCOLR, FTAGSIZE, FTAGBACK, "
-        "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values (:C, :N, :CO, :F, :CL, :S, :B, :L1, -1, :L2, -1)",
-        {{"C", code},
-         {"N", name},
-         {"CO", count},
-         {"F", format},
-         {"CL", colour},
-         {"S", size},
-         {"B", back},
-         {"L1", l1},
-         {"L2", l2}});
+    return ::AddTagType(code, name,
+                        {{"FTAGCOUN", count},
+                         {"FTAGFRNT", format},
+                         {"FTAGCOLR", colour},
+                         {"FTAGSIZE", size},
+                         {"FTAGBACK", back},
+                         {"FLB1LIN1", l1},
+                         {"FLB1LIN2", -1},
+                         {"FLB2LIN1", l2},
+                         {"FLB2LIN2", -1}});
 }
 
 bool AddSeries(const QString &code, const QString &name, const QVariant &owner, int start, int end,
                qint64 national, bool active = true)
 {
-    return ExecCommitted(
+    return ExecSql(
         "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
         "FISACTIV) Values (:C, :N, :A, :S, :E, :SA, :EA, :F)",
         {{"C", code},
@@ -218,11 +218,11 @@ private Q_SLOTS:
     void animalGroupsOverview()
     {
         QVERIFY(AddTagType("TT0001", "Yellow One", 0, 0, 0, 4, 0, -1));
-        QVERIFY(ExecCommitted(
+        QVERIFY(ExecSql(
             "Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, "
             "FREGSTAT, FCALFSEX, FANBULST, FANDAMST) Values ('TA0001', 'Heifers', NULL, 'TT0001', 1, 100, 1, "
             "1, 2, 2)"));
-        QVERIFY(ExecCommitted(
+        QVERIFY(ExecSql(
             "Insert Into TAG_ASSIGNMENT (FASSNMBR, FASSDESC, FACCNMBR, FTYPNMBR, FSTRMGID, FENDMGID, "
             "FREGSTAT, FCALFSEX, FANBULST, FANDAMST) Values ('TA0001', 'Bulls', '12345601', 'TT0009', 0, 0, "
             "3, 0, 2, 2)"));

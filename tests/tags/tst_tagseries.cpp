@@ -1,6 +1,7 @@
 // Tag series: the "Inventoried Tag Series" screen driven as a user would (its checks in
 // order, the calculated end national ID, the overlap check, saving, leaving, renaming and
 // deleting), and the loader of the series table, on a fresh copy of the delivered database.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "TagSeries.h"
@@ -30,25 +31,20 @@ void Speak(int language)
 const char *Account = "12345601";
 const QColor Warning(255, 255, 121);
 
-bool Exec(const QString &sql, const QVariantMap &values = {})
-{
-    return DmdTarvoData->execSql(sql, values) && DmdTarvoData->hardCommit();
-}
-
 void AddSeries(const QString &code, const QString &name, const QVariant &owner, qint64 sMg, qint64 eMg,
                qint64 sAm, qint64 eAm, bool active = true)
 {
-    QVERIFY(
-        Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
-             "FISACTIV) Values (:C, :D, :A, :S, :E, :N, :M, :F)",
-             {{"C", code},
-              {"D", name},
-              {"A", owner},
-              {"S", sMg},
-              {"E", eMg},
-              {"N", double(sAm)},
-              {"M", double(eAm)},
-              {"F", active ? "Y" : "N"}}));
+    QVERIFY(ExecSql(
+        "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
+        "FISACTIV) Values (:C, :D, :A, :S, :E, :N, :M, :F)",
+        {{"C", code},
+         {"D", name},
+         {"A", owner},
+         {"S", sMg},
+         {"E", eMg},
+         {"N", double(sAm)},
+         {"M", double(eAm)},
+         {"F", active ? "Y" : "N"}}));
 }
 
 // One stored series as "name start end national-start national-end Y/N", or "(none)".
