@@ -46,7 +46,7 @@ bool AddAccount()
     return ExecSql(s.Sql, s.Values);
 }
 
-bool AddApplication(int MngmtId, const QVariantMap &Changes = {})
+bool AddPending(int MngmtId, const QVariantMap &Changes = {})
 {
     return ::AddApplication(MngmtId, Account, Changes);
 }
@@ -137,20 +137,20 @@ void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
         "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
         "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0001', 'Yellow Maxi', 4, 1, 0, 4, 0, -1, -1, "
         "-1, -1)"));
-    QVERIFY(AddApplication(1003, {{"FTYPNMBR", "TT0001"},
-                                  {"FAMIDCOD", "840003001234567"},
-                                  {"FDATBIRT", QDate(2026, 3, 1)},
-                                  {"FSIREREG", "7HO8190"},
-                                  {"FACDAMID", "55555"},
-                                  {"FBREETYP", 3},
-                                  {"FSERDATE", QDate(2025, 6, 1)},
-                                  {"FCALFNAM", "ACME BELLA"},
-                                  {"FCALFEXT", "ET"},
-                                  {"FUSDACOD", "55ABC1234"},
-                                  {"FBARNAME", "BESS"}}));
-    QVERIFY(AddApplication(1001, {{"FRFIDAIN", "040003001234567"}, {"FATTTYPE", "N"}}));
-    QVERIFY(AddApplication(1002, {{"FTYPNMBR", "TT0099"}, {"FCALFSEX", "M"}}));
-    QVERIFY(AddApplication(1004, {{"FAPPISOK", 1}})); // incomplete: not in the run
+    QVERIFY(AddPending(1003, {{"FTYPNMBR", "TT0001"},
+                              {"FAMIDCOD", "840003001234567"},
+                              {"FDATBIRT", QDate(2026, 3, 1)},
+                              {"FSIREREG", "7HO8190"},
+                              {"FACDAMID", "55555"},
+                              {"FBREETYP", 3},
+                              {"FSERDATE", QDate(2025, 6, 1)},
+                              {"FCALFNAM", "ACME BELLA"},
+                              {"FCALFEXT", "ET"},
+                              {"FUSDACOD", "55ABC1234"},
+                              {"FBARNAME", "BESS"}}));
+    QVERIFY(AddPending(1001, {{"FRFIDAIN", "040003001234567"}, {"FATTTYPE", "N"}}));
+    QVERIFY(AddPending(1002, {{"FTYPNMBR", "TT0099"}, {"FCALFSEX", "M"}}));
+    QVERIFY(AddPending(1004, {{"FAPPISOK", 1}})); // incomplete: not in the run
 
     auto screen = std::make_unique<TFrmSubmitApps>();
     QVERIFY(!screen->SlipPrinted());
@@ -208,7 +208,9 @@ void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
 
     // The account's next run records that the slip was printed; it has no message file, and
     // its slip has no memo.
-    QVERIFY(AddApplication(1005));
+    QVERIFY(AddPending(1005));
+    // Runs are stamped to the second: the next run starts in a later second than this one.
+    QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTime().toSecsSinceEpoch() > run.toSecsSinceEpoch(), 2000);
     ReportSeam::clear();
     screen = std::make_unique<TFrmSubmitApps>();
     QVERIFY(screen->SlipPrinted());
