@@ -2,6 +2,7 @@
 #include "ui_ServiceSireForm.h"
 
 #include "NewServiceSireForm.h"
+#include "UserSiresList.h"
 
 #include "core/ReferenceTables.h"
 #include "core/TarvoDataModule.h"
@@ -95,8 +96,6 @@ TFrmServiceSire::TFrmServiceSire(QWidget *parent)
                 rgpSortByClick();
         });
 
-    // The user sire list report is not part of the program yet.
-    ui->btnPrint->setEnabled(false);
     ui->btnEditSire->setEnabled(false);
     ShowSortOrder();
     ShowSire();
@@ -510,7 +509,10 @@ void TFrmServiceSire::OpenEditor()
 
 void TFrmServiceSire::btnPrintClick()
 {
-    // Disabled until the sire list report exists.
+    TWaitCursor wait;
+    TFrmUserSiresList report;
+    wait.release();
+    report.Preview(this);
 }
 
 TFrmNewSire *TFrmServiceSire::Editor() const

@@ -6,6 +6,7 @@
 
 #include "FieldColours.h"
 #include "TagKeys.h"
+#include "TagReports.h"
 #include "TagTypeForm.h"
 #include "TagTypes.h"
 #include "TarvoDataModule.h"
@@ -268,9 +269,8 @@ void TFrmTagAssignment::SetButtons()
     ui->btnSave->setEnabled(save);
     ui->btnDelete->setEnabled(!none && !VNewRecd && !save);
     ui->btnRename->setEnabled(!none);
-    // The animal group report comes with the tag reports.
-    ui->btnPrint->setEnabled(false);
     const bool cancel = VNewRecd || changed;
+    ui->btnPrint->setEnabled(!cancel); // the stored groups, while nothing is being edited
     ui->btnCancel->setText(cancel ? tr("&Cancel") : tr("&Close"));
     ui->btnCancel->setProperty("closes", !cancel);
 }
@@ -472,7 +472,7 @@ void TFrmTagAssignment::btnRenameClick()
 
 void TFrmTagAssignment::btnPrintClick()
 {
-    // The animal group report comes with the tag reports; the button stays disabled until then.
+    PrintTagReport<TFrmTagAssignmentsReport>(this);
 }
 
 void TFrmTagAssignment::btnCancelClick()

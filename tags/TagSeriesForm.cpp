@@ -6,6 +6,7 @@
 
 #include "FieldColours.h"
 #include "TagKeys.h"
+#include "TagReports.h"
 #include "TarvoDataModule.h"
 #include "TarvoLanguage.h"
 #include "TarvoLog.h"
@@ -272,8 +273,7 @@ void TFrmTagSeries::SetButtons()
     ui->btnSave->setEnabled(save);
     ui->btnDelete->setEnabled(del);
     ui->btnRename->setEnabled(!none);
-    // The tag series report comes with the tag reports.
-    ui->btnPrint->setEnabled(false);
+    ui->btnPrint->setEnabled(!cancel); // the stored series, while nothing is being edited
     ui->btnCancel->setText(cancel ? tr("&Cancel") : tr("&Close"));
     ui->btnCancel->setProperty("closes", !cancel);
     // A new series is always stored active.
@@ -476,7 +476,7 @@ void TFrmTagSeries::btnRenameClick()
 
 void TFrmTagSeries::btnPrintClick()
 {
-    // The tag series report comes with the tag reports; the button stays disabled until then.
+    PrintTagReport<TFrmTagSeriesReport>(this);
 }
 
 void TFrmTagSeries::btnCancelClick()

@@ -4,6 +4,7 @@
 #include "ui_TagTypeForm.h"
 
 #include "TagKeys.h"
+#include "TagReports.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLanguage.h"
@@ -43,7 +44,6 @@ TFrmTagType::TFrmTagType(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->setupUi(this);
     ui->pnlWait->hide();
     ui->lblNoRecords->hide();
-    ui->btnPrint->setEnabled(false); // no tag types report yet: the button stays disabled
 
     connect(ui->cbxTagType, &QComboBox::currentIndexChanged, this, &TFrmTagType::cbxTagTypeChange);
     connect(ui->cbxTagSize, &QComboBox::currentIndexChanged, this, &TFrmTagType::cbxTagSizeChange);
@@ -58,6 +58,7 @@ TFrmTagType::TFrmTagType(QWidget *parent) : QWidget(parent), ui(std::make_unique
     connect(ui->btnCancel, &QPushButton::clicked, this, &TFrmTagType::btnCancelClick);
     connect(ui->btnDelete, &QPushButton::clicked, this, &TFrmTagType::btnDeleteClick);
     connect(ui->btnRename, &QPushButton::clicked, this, &TFrmTagType::btnRenameClick);
+    connect(ui->btnPrint, &QPushButton::clicked, this, &TFrmTagType::btnPrintClick);
     connect(ui->btnFrntPrior, &QPushButton::clicked, this, &TFrmTagType::btnFrntPriorClick);
     connect(ui->btnFrntFirst, &QPushButton::clicked, this, &TFrmTagType::btnFrntFirstClick);
     connect(ui->btnFrntLast, &QPushButton::clicked, this, &TFrmTagType::btnFrntLastClick);
@@ -187,7 +188,7 @@ void TFrmTagType::UpdateState()
     ui->cbxTagType->setEnabled(state == State::Unchanged);
     ui->btnSave->setEnabled(editing);
     ui->btnRename->setEnabled(records);
-    ui->btnPrint->setEnabled(false);
+    ui->btnPrint->setEnabled(!editing);
     ui->btnCancel->setText(editing ? tr("&Cancel") : tr("&Close"));
 }
 
@@ -912,6 +913,11 @@ void TFrmTagType::btnDeleteClick()
         return;
     }
     ShowRecord(ui->cbxTagType->itemData(std::max(i - 1, 0)).toString());
+}
+
+void TFrmTagType::btnPrintClick()
+{
+    PrintTagReport<TFrmTagTypesReport>(this);
 }
 
 void TFrmTagType::btnRenameClick()

@@ -3,6 +3,7 @@
 // and SUBMIT, the selection by the two include boxes, the sequence moving past an archived
 // submission, runs that fail part way (nothing marked, no stray file), the counts and review
 // text, the screen driven through its main path, and tarvoid-cli writing the same files.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "Accounts.h"
@@ -66,20 +67,10 @@ void AddAccount(int Pin = 42, int TagAssn = 0)
 }
 
 // A pending application: a Herdbook heifer entered by hand, complete, nothing else given.
-void AddApplication(int MngmtId, const QVariantMap &Changes = {})
+void AddPending(int MngmtId, const QVariantMap &Changes = {})
 {
-    QVariantMap v{{"FMNGMTID", MngmtId}, {"FACCNMBR", Account}, {"FCOUNCOD", "USA"}, {"FCALFSEX", "F"},
-                  {"FREGSETS", "Y"},     {"FREGTYPE", 1},       {"FCALFCOL", 0},     {"FNUMCALV", 1},
-                  {"FOPPTSEX", "N"},     {"FPEDREQT", 2},       {"FBREETYP", 0},     {"FDATISOK", "N"},
-                  {"FAETTYPE", -1},      {"FREQCERT", "N"},     {"FACCSETS", "Y"},   {"FIDOPTIO", 4},
-                  {"FLEFTTAT", -1},      {"FRIGHTAT", -1},      {"FLEFTFRZ", -1},    {"FRIGHFRZ", -1},
-                  {"FNAMSETS", "Y"},     {"FIMPSTRG", "20"},    {"FOVPTAGS", "N"},   {"FAPOLLED", "N"},
-                  {"FACCHIST", "N"},     {"FREQGENT", "N"},     {"FREQBLAD", "N"},   {"FREQTCVM", "N"},
-                  {"FREQCOCO", "N"},     {"FGENTEST", 0},       {"FATTTYPE", "N"},   {"FAPPISOK", 0},
-                  {"FREQBY", "N"},       {"FREQHP", "N"}};
-    v.insert(Changes);
-    const QStringList names = v.keys();
-    Exec("Insert Into APPLICATIONS (" + names.join(", ") + ") Values (:" + names.join(", :") + ")", v);
+    if (!::AddApplication(MngmtId, Account, Changes))
+        QFAIL("application not stored");
 }
 
 void AddDam(int MngmtId)
@@ -113,25 +104,25 @@ void AddPicture(int MngmtId, const QString &Slot, const QString &File, char Kind
 void AddFixture()
 {
     AddAccount();
-    AddApplication(1001);
+    AddPending(1001);
     AddDam(1001);
-    AddApplication(1002, {{"FAMIDCOD", "123456789"},
-                          {"FACDAMID", "55555"},
-                          {"FDAMCTRY", "USA"},
-                          {"FDAMBARN", "DAISY"},
-                          {"FBARNAME", "BESS"},
-                          {"FDATBIRT", QDate(2024, 3, 1)},
-                          {"FBREETYP", 1},
-                          {"FSERDATE", QDate(2023, 6, 1)},
-                          {"FREQGENT", "Y"},
-                          {"FGENTEST", 2},
-                          {"FATTTYPE", "S"}});
+    AddPending(1002, {{"FAMIDCOD", "123456789"},
+                      {"FACDAMID", "55555"},
+                      {"FDAMCTRY", "USA"},
+                      {"FDAMBARN", "DAISY"},
+                      {"FBARNAME", "BESS"},
+                      {"FDATBIRT", QDate(2024, 3, 1)},
+                      {"FBREETYP", 1},
+                      {"FSERDATE", QDate(2023, 6, 1)},
+                      {"FREQGENT", "Y"},
+                      {"FGENTEST", 2},
+                      {"FATTTYPE", "S"}});
     AddPicture(1002, "1", "A12345-1002(1).bmp", 0, "OLDSKETCH", QDate(2024, 1, 2));
-    AddApplication(1003, {{"FAPPISOK", 1}, {"FATTTYPE", "S"}, {"FREQBY", "Y"}});
+    AddPending(1003, {{"FAPPISOK", 1}, {"FATTTYPE", "S"}, {"FREQBY", "Y"}});
     AddPicture(1003, "1", "A12345-1003(1).gif", 4, "GIF89a-NOT-SENT");
     AddDam(1003);
-    AddApplication(1004, {{"FAPPISOK", 3}});
-    AddApplication(1005, {{"FATTTYPE", "P"}});
+    AddPending(1004, {{"FAPPISOK", 3}});
+    AddPending(1005, {{"FATTTYPE", "P"}});
     AddDam(1005);
     AddPicture(1005, "1", "A12345-1005(1).jpg", 3, QByteArray("\xFF\xD8JPEG-LEFT\x00\x01", 13));
     AddPicture(1005, "2", "A12345-1005(2).png", 5, "\x89PNG-RIGHT");
@@ -498,13 +489,13 @@ void TestSubmissionRun::selection()
     QFETCH(bool, missTag);
     QFETCH(QList<int>, sent);
     AddAccount();
-    AddApplication(1);
-    AddApplication(2, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
-    AddApplication(3, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "UNK"}});
-    AddApplication(4, {{"FREGTYPE", 1}, {"FAPPISOK", 1}});
-    AddApplication(5, {{"FREGTYPE", 0}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}});
-    AddApplication(6, {{"FAPPISOK", 3}});
-    AddApplication(7, {{"FREGTYPE", 0}});
+    AddPending(1);
+    AddPending(2, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
+    AddPending(3, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "UNK"}});
+    AddPending(4, {{"FREGTYPE", 1}, {"FAPPISOK", 1}});
+    AddPending(5, {{"FREGTYPE", 0}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}});
+    AddPending(6, {{"FAPPISOK", 3}});
+    AddPending(7, {{"FREGTYPE", 0}});
 
     TSubmitCounts counts;
     LoadAppsToSubmit(Account, basNSir, missTag, counts);
@@ -537,7 +528,7 @@ void TestSubmissionRun::selection()
 void TestSubmissionRun::sequenceAndSecondSubmission()
 {
     AddAccount();
-    AddApplication(1001);
+    AddPending(1001);
     // A submission file of the next number is already archived: all five names move past it.
     QFile old(ArchiveFolder() + "A12345.001");
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -564,7 +555,7 @@ void TestSubmissionRun::sequenceAndSecondSubmission()
     QCOMPARE(Files(ArchiveFolder()).size(), 3);
 
     // The second submission updates the account's one SUBMIT row, the internet way.
-    AddApplication(1002, {{"FRFIDAIN", "840003123456789"}});
+    AddPending(1002, {{"FRFIDAIN", "840003123456789"}});
     o.SubType = SubTypeInternet;
     o.Folder.clear();
     o.Message = "Second";
@@ -594,7 +585,7 @@ void TestSubmissionRun::sequenceAndSecondSubmission()
 void TestSubmissionRun::savedIntoTheArchiveItself()
 {
     AddAccount();
-    AddApplication(1001);
+    AddPending(1001);
     const TSubmissionOutcome r = RunSubmission(Options(ArchiveFolder()));
     QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
     QCOMPARE(ReadAll(ArchiveFolder() + "A12345.001"), Record(Plain1001));
@@ -643,11 +634,10 @@ void TestSubmissionRun::failingRun()
     QFETCH(int, obstacle);
     QFETCH(QString, reason);
     AddAccount(obstacle == LongPin ? 10000 : 42);
-    AddApplication(1001);
+    AddPending(1001);
     AddDam(1001);
-    AddApplication(1002, {{"FAMIDCOD", "123456789"}, {"FREQHP", "Y"}});
-    AddApplication(1005,
-                   {{"FATTTYPE", "P"}, {"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}});
+    AddPending(1002, {{"FAMIDCOD", "123456789"}, {"FREQHP", "Y"}});
+    AddPending(1005, {{"FATTTYPE", "P"}, {"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}});
     AddPicture(1005, "1", "A12345-1005(1).jpg", 3, "JPEG");
 
     QString folder = m_out->path();
@@ -721,18 +711,18 @@ void TestSubmissionRun::lookupsGiveTheSameRecords()
         "FTAGCOUN, FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2, FCUSTXT1, FCUSTXT2) Values ";
     Exec(tagType + "('TT0001', 'MAXI', 4, 1, 4, 1, 1, 8, 2, 11, -1, 'TXT A', 'TXT B')");
     Exec(tagType + "('TT0002', 'LARGE', 3, 0, 1, 0, 0, 2, 3, -1, -1, 'CUSTA', 'CUSTB')");
-    AddApplication(
+    AddPending(
         1,
         {{"FSIREREG", "7HO8190"}, {"FTYPNMBR", "TT0002"}, {"FAMIDCOD", "111111111"}, {"FBARNAME", "BESS"}});
-    AddApplication(2, {{"FSIREREG", "11HO1"}, {"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "222222222"}});
-    AddApplication(3, {{"FSIREREG", "7HO8190"},
-                       {"FTYPNMBR", "TT0002"},
-                       {"FRFIDAIN", "840003123456789"},
-                       {"FBREETYP", 1},
-                       {"FPREVSIR", "777777777"},
-                       {"FPREVDAT", QDate(2023, 6, 1)}});
-    AddApplication(4, {{"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "444444444"}});
-    AddApplication(5, {{"FSIREREG", "UNK"}, {"FPREVSIR", "777777777"}, {"FBREETYP", 1}});
+    AddPending(2, {{"FSIREREG", "11HO1"}, {"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "222222222"}});
+    AddPending(3, {{"FSIREREG", "7HO8190"},
+                   {"FTYPNMBR", "TT0002"},
+                   {"FRFIDAIN", "840003123456789"},
+                   {"FBREETYP", 1},
+                   {"FPREVSIR", "777777777"},
+                   {"FPREVDAT", QDate(2023, 6, 1)}});
+    AddPending(4, {{"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "444444444"}});
+    AddPending(5, {{"FSIREREG", "UNK"}, {"FPREVSIR", "777777777"}, {"FBREETYP", 1}});
 
     // Each record built on its own, the look-ups asked every time.
     LoadSomeAccountValues(Account);
@@ -764,13 +754,13 @@ void TestSubmissionRun::lookupsGiveTheSameRecords()
 void TestSubmissionRun::countsAndReview()
 {
     AddAccount();
-    AddApplication(1, {{"FREQBY", "Y"}});
-    AddApplication(2, {{"FAPPISOK", 3}, {"FGENTEST", 1}});
-    AddApplication(3, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
-    AddApplication(4, {{"FREGTYPE", 0}, {"FAPPISOK", 3}});
-    AddApplication(5, {{"FREGTYPE", 2}});
-    AddApplication(6, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}}); // incomplete otherwise
-    AddApplication(7, {{"FDATSUBM", ProcDate}, {"FACCHIST", "Y"}});                 // sent before
+    AddPending(1, {{"FREQBY", "Y"}});
+    AddPending(2, {{"FAPPISOK", 3}, {"FGENTEST", 1}});
+    AddPending(3, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
+    AddPending(4, {{"FREGTYPE", 0}, {"FAPPISOK", 3}});
+    AddPending(5, {{"FREGTYPE", 2}});
+    AddPending(6, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}}); // incomplete otherwise
+    AddPending(7, {{"FDATSUBM", ProcDate}, {"FACCHIST", "Y"}});                 // sent before
     AddPicture(1, "1", "A12345-1(1).jpg", 3, "ONE");
     AddPicture(1, "2", "A12345-1(2).jpg", 3, "TWO");
     AddPicture(5, "1", "A12345-5(1).jpg", 3, "FIVE");
@@ -959,8 +949,8 @@ void TestSubmissionRun::screenRefusals()
         screen.close();
     }
 
-    AddApplication(1001);
-    AddApplication(1002, {{"FBARNAME", "BE,SS"}});
+    AddPending(1001);
+    AddPending(1002, {{"FBARNAME", "BE,SS"}});
     TFrmSubmitApps screen;
     screen.show();
     screen.findChild<QRadioButton *>("rbtCustomLocation")->click();

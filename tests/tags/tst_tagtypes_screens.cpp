@@ -134,10 +134,11 @@ private Q_SLOTS:
         QVERIFY(Get<QWidget>(&screen, "pnlEdit")->isHidden());
         QVERIFY(!Button(&screen, "btnDelete")->isEnabled());
         QVERIFY(!Button(&screen, "btnSave")->isEnabled());
-        QVERIFY(!Button(&screen, "btnPrint")->isEnabled());
+        QVERIFY(Button(&screen, "btnPrint")->isEnabled()); // an empty overview
         QCOMPARE(Button(&screen, "btnCancel")->text(), QString("&Close"));
 
         Click(&screen, "btnNew");
+        QVERIFY(!Button(&screen, "btnPrint")->isEnabled());
         QCOMPARE(screen.CurrentState(), TFrmTagType::State::Editing);
         QCOMPARE(screen.ShownCode(), QString("TT0001"));
         QCOMPARE(Combo(&screen, "cbxTagType")->currentText(), QString("Tag Type A"));
