@@ -513,6 +513,7 @@ void TFrmManualApps::LoadFromVars()
 {
     TCountedScope quiet(m_filling);
     RecordToControls(*ui, *m_refresh);
+    m_refresh->SetNationalIDState();
 }
 
 QVariantMap TFrmManualApps::ValuesFromControls() const
@@ -529,7 +530,6 @@ void TFrmManualApps::LoadToVars()
 {
     ApplicationValuesToVars(ValuesFromControls());
     VAppIsOK = VAppAccp;
-    VTypNmbr = m_refresh->VHidType;
     VImpStrg = QStringLiteral("20");
     VActRush = false;
 }
