@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="es">
 <context>
+    <name>ApplicationRating</name>
+    <message>
+        <source>INCOMPLETE: The custom texts of the tag type &quot;%1&quot; hold a comma or a line break. Please correct them on the Tag Types screen.</source>
+        <translation>INCOMPLETO: Los textos personalizados del tipo de etiqueta &quot;%1&quot; contienen una coma o un salto de línea. Favor corregirlos en la pantalla de Tipos de Etiqueta.</translation>
+    </message>
+</context>
+<context>
     <name>Accounts</name>
     <message>
         <source>No more Profiles fit under Account %1: the next Profile number would not fit the 8-character Account Number. Please use another Account Number.</source>
@@ -1484,6 +1491,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
 <context>
     <name>TFrmManualApps</name>
     <message>
+        <source>INCOMPLETE: A Dam ID is required for Basic registration.</source>
+        <translation>INCOMPLETO: Se requiere un ID de Madre para el registro Básico.</translation>
+    </message>
+    <message>
         <source>Manual Applications</source>
         <translation>Aplicaciones Manuales</translation>
     </message>
@@ -2767,6 +2778,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
 </context>
 <context>
     <name>TFrmTagType</name>
+    <message>
+        <source>The custom text &quot;%1&quot; holds a comma or a line break, which the submission record cannot carry. Please remove it.</source>
+        <translation>El texto personalizado &quot;%1&quot; contiene una coma o un salto de línea, que el registro de envío no puede llevar. Favor quitarlo.</translation>
+    </message>
     <message>
         <source>Tag Type Setup</source>
         <translation>Configuración de Tipos de Etiqueta</translation>
