@@ -282,6 +282,8 @@ void TFrmTagAssignment::SetButtons()
 void TFrmTagAssignment::AddNewTagAssignment()
 {
     const int n = GetNextTag(QStringLiteral("FASSNMBR"), QStringLiteral("TAG_ASSIGNMENT"), m_owner) + 1;
+    if (n <= 0)
+        return; // the numbers could not be read: shown, and no record is begun
     VOldCode = VAssNmbr;
     VAssNmbr = TagKey(QStringLiteral("TA"), n);
     VAssDesc = DefaultAnimalGroupName(n);
@@ -367,7 +369,8 @@ bool TFrmTagAssignment::InsertOrReplace()
                       error);
         return false;
     }
-    DmdTarvoData->hardCommit();
+    if (!CommitTagWork(this, "Errors trying to Open TAG ASSIGNMENT TABLE for Insert Or Replace Records."))
+        return false;
     TarvoLogWriteLines(
         {QStringLiteral("Tag Assignment Table was modified as follows:"), SqlTextWithValues(sql, values)});
     // The owner's pending applications take the tag types of the changed rules (shared rules
