@@ -234,14 +234,15 @@ void TFrmServiceSire::ExecuteQuery(TSireListModel *Model, QTableView *Grid)
         Grid->setCurrentIndex(index);
         Grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
+    // The counts follow every list read again (after an added or deleted sire too).
+    ui->stbServiceSire->showMessage(
+        tr("Master Sires: %1 - User Sires: %2").arg(m_master->MatchCount()).arg(m_user->MatchCount()));
 }
 
 void TFrmServiceSire::ExecuteQueries()
 {
     ExecuteQuery(m_user, ui->UserSiresGrid);
     ExecuteQuery(m_master, ui->MasterSiresGrid);
-    ui->stbServiceSire->showMessage(
-        tr("Master Sires: %1 - User Sires: %2").arg(m_master->MatchCount()).arg(m_user->MatchCount()));
 }
 
 void TFrmServiceSire::btnSearchClick()

@@ -325,6 +325,8 @@ void TestSireScreens::addFromMasterToUserList()
     Click(m_list.get(), "btnAddToUserList");
     QCOMPARE(UserSires(), QStringList({"001AY01373|169416586|GRARRIM"}));
     QCOMPARE(m_list->UserModel()->MatchCount(), 1);
+    QCOMPARE(Child<QStatusBar>(m_list.get(), "stbServiceSire")->currentMessage(),
+             QString("Master Sires: %1 - User Sires: 1").arg(master->MatchCount()));
 
     // A double click copies too.
     const int other = RowOf(master, "001AY01376");
