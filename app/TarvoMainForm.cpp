@@ -191,6 +191,11 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
     SetTextColour(ui->lblTitle, FrameColor);
     ui->lblFooter->setAlignment(Qt::AlignCenter);
     SetTextColour(ui->lblFooter, ColdColor);
+    // A program folder without a herd owner profile says where to begin.
+    ui->lblStartHere->setAlignment(Qt::AlignCenter);
+    ui->lblStartHere->setTextFormat(Qt::RichText);
+    ui->lblStartHere->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
+    connect(ui->lblStartHere, &QLabel::linkActivated, this, [] { ShowTarvoHelp(QStringLiteral("start")); });
     ui->Shape1->installEventFilter(this);
     ui->centralwidget->installEventFilter(this);
     for (QLabel *group : {ui->lblManagement, ui->lblApplications, ui->lblPreferences}) {
@@ -310,6 +315,8 @@ void TFrmTarvoMain::Retranslate()
     EngPopup->setText(tr("English"));
     SpaPopup->setText(tr("Español"));
     ui->lblFooter->setText(tr("Version %1  -  %2").arg(GetVersionInfo(), QString(Corvanta::LegalName)));
+    ui->lblStartHere->setText(QStringLiteral("<a href=\"start\">%1</a>")
+                                  .arg(tr("Start with Management > Herd Owner").toHtmlEscaped()));
     PlaceControls();
 }
 
@@ -379,6 +386,7 @@ void TFrmTarvoMain::AccountsChanged()
             count = q.value(0).toInt(); // an error counts as no account
     }
     m_accountCount = count;
+    ui->lblStartHere->setVisible(count == 0);
     UpdateItems();
     UpdateState();
 }
@@ -545,6 +553,7 @@ void TFrmTarvoMain::PlaceControls()
     ui->lblTitle->adjustSize();
     ui->lblTitle->move(margin, FramePenWidth + 10);
     ui->lblFooter->setGeometry(margin, size.height() - FramePenWidth - 28, size.width() - 2 * margin, 22);
+    ui->lblStartHere->setGeometry(margin, size.height() - FramePenWidth - 60, size.width() - 2 * margin, 26);
     ui->pnlMessage->adjustSize();
     ui->pnlMessage->resize(qMax(ui->pnlMessage->width(), 440), ui->pnlMessage->height());
     ui->pnlMessage->move((size.width() - ui->pnlMessage->width()) / 2,

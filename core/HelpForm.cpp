@@ -36,8 +36,13 @@ QTextBrowser *TFrmHelp::Browser() const
 
 void TFrmHelp::ShowContents()
 {
+    ShowSection(QString());
+}
+
+void TFrmHelp::ShowSection(const QString &Section)
+{
     QUrl url = QUrl::fromLocalFile(HelpFileName());
-    url.setFragment(HelpAnchor());
+    url.setFragment(Section.isEmpty() ? HelpAnchor() : HelpAnchor() + u'-' + Section);
     if (ui->txbHelp->source() == url)
         ui->txbHelp->scrollToAnchor(url.fragment()); // already there: no second history entry
     else
@@ -54,7 +59,7 @@ void TFrmHelp::changeEvent(QEvent *event)
     QWidget::changeEvent(event);
 }
 
-TFrmHelp *ShowTarvoHelp()
+TFrmHelp *ShowTarvoHelp(const QString &Section)
 {
     if (!QFile::exists(HelpFileName())) {
         ErrorMessage(
@@ -66,7 +71,7 @@ TFrmHelp *ShowTarvoHelp()
         FrmHelp = new TFrmHelp(nullptr);
         FrmHelp->setAttribute(Qt::WA_DeleteOnClose);
     }
-    FrmHelp->ShowContents();
+    FrmHelp->ShowSection(Section);
     FrmHelp->show();
     FrmHelp->raise();
     FrmHelp->activateWindow();

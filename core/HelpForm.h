@@ -18,8 +18,10 @@ public:
     ~TFrmHelp() override;
 
     QTextBrowser *Browser() const;
-    // Shows the guide's contents in the current language.
+    // Shows the guide's contents in the current language, or its Section there ("start": the
+    // Getting Started section).
     void ShowContents();
+    void ShowSection(const QString &Section);
 
 protected:
     void changeEvent(QEvent *event) override;
@@ -35,5 +37,5 @@ QString HelpFileName();
 // The anchor where the guide of the current language starts: "en" or "es".
 QString HelpAnchor();
 // Brings the help window forward (created on first use) at the contents of the current
-// language; a missing guide is reported and gives nullptr.
-TFrmHelp *ShowTarvoHelp();
+// language, or at its Section; a missing guide is reported and gives nullptr.
+TFrmHelp *ShowTarvoHelp(const QString &Section = QString());

@@ -3169,6 +3169,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>Rebuild Process Concluded Succesfully!</source>
         <translation>¡Proceso de Reconstrucción Concluyó Exitósamente!</translation>
     </message>
+    <message>
+        <source>Start with Management &gt; Herd Owner</source>
+        <translation>Empiece con Administración &gt; Dueño de Ganado</translation>
+    </message>
 </context>
 <context>
     <name>TFrmUsrControls</name>

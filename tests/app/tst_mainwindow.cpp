@@ -27,6 +27,7 @@
 #include <QScrollBar>
 #include <QTextBlock>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QToolButton>
 #include <QtTest>
 
@@ -113,6 +114,8 @@ private Q_SLOTS:
     void submitDeclaration();
     void helpOpensOnTheGuideInTheCurrentLanguage_data();
     void helpOpensOnTheGuideInTheCurrentLanguage();
+    void firstStartSaysWhereToBegin_data();
+    void firstStartSaysWhereToBegin();
     void helpWithoutTheGuideSaysSo();
     void exitClosesTheOpenScreens();
 
@@ -569,6 +572,40 @@ void TestMainWindow::helpOpensOnTheGuideInTheCurrentLanguage()
     // Switching the language moves the open guide along.
     ApplyLanguage(language == 2 ? 1 : 2);
     QCOMPARE(browser->source().fragment(), language == 2 ? QString("en") : QString("es"));
+}
+
+void TestMainWindow::firstStartSaysWhereToBegin_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("anchor");
+    QTest::newRow("English") << 1 << "Start with Management > Herd Owner"
+                             << "en-start";
+    QTest::newRow("Spanish") << 2 << "Empiece con Administración > Dueño de Ganado"
+                             << "es-start";
+}
+
+void TestMainWindow::firstStartSaysWhereToBegin()
+{
+    QFETCH(int, language);
+    QFETCH(QString, text);
+    QFETCH(QString, anchor);
+    QVERIFY(ExecSql("Delete From HERD_ACCOUNT"));
+    QVERIFY(Main());
+    ApplyLanguage(language);
+    QLabel *start = Label("lblStartHere");
+    QVERIFY(start->isVisible());
+    QCOMPARE(QTextDocumentFragment::fromHtml(start->text()).toPlainText(), text);
+    // Its link opens the guide at Getting Started, in the same language.
+    Q_EMIT start->linkActivated(QStringLiteral("start"));
+    QVERIFY(FrmHelp);
+    QCOMPARE(FrmHelp->Browser()->source().fragment(), anchor);
+    FrmHelp->close();
+
+    // Once a profile exists the line is gone.
+    QVERIFY(AddAccountRow(QStringLiteral("A12345"), 1));
+    m_main->AccountsChanged();
+    QVERIFY(!start->isVisible());
 }
 
 void TestMainWindow::helpWithoutTheGuideSaysSo()
