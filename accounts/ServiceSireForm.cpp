@@ -9,6 +9,7 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
+#include "core/UserOptions.h"
 #include "rules/Identifiers.h"
 
 #include <QCloseEvent>
@@ -141,6 +142,8 @@ void TFrmServiceSire::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_open) {
         m_open = true;
+        if (ResizeSc) // the preference to fill the screen above the taskbar
+            SizeForTaskBar(this);
         FormShow();
     }
 }

@@ -56,6 +56,8 @@ TFrmTagAssignment::TFrmTagAssignment(QWidget *parent)
     TarvoLogAccessOpen(QStringLiteral("TAG ASSIGNMENT ACCESS"), QStringLiteral("Tag Assignment"));
     LoadTagTypeList();
     LoadGroupList(QString());
+    if (ResizeSc) // the preference to fill the screen above the taskbar
+        SizeForTaskBar(this);
 }
 
 TFrmTagAssignment::~TFrmTagAssignment()

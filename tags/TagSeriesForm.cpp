@@ -46,6 +46,8 @@ TFrmTagSeries::TFrmTagSeries(QWidget *parent)
 
     TarvoLogAccessOpen(QStringLiteral("TAG SERIES ACCESS"), QStringLiteral("Tag Series"));
     LoadSeriesList(QString());
+    if (ResizeSc) // the preference to fill the screen above the taskbar
+        SizeForTaskBar(this);
 }
 
 TFrmTagSeries::~TFrmTagSeries()
