@@ -158,6 +158,7 @@ private Q_SLOTS:
     void discontinuedIDOptionIsRefused();
     void partialSireOpensTheSireList();
     void spanishTextsOnALanguageSwitch();
+    void mnemonicsAreUniqueInBothLanguages();
     void wholeApplicationByKeyboard();
     void confirmingADoubtfulServiceDate();
     void focusHighlightGivesTheCheckColourBack();
@@ -1025,6 +1026,42 @@ void TestManualApps::partialSireOpensTheSireList()
     list->close();
     // Nothing was picked there: the field keeps what was typed.
     QCOMPARE(Combo("cbxSire")->currentText(), QString("HO0819"));
+}
+
+// Each keyboard mnemonic of the screen opens one control, in English and in Spanish; the pairs
+// whose captions the screen is given with the same letter are exempt.
+void TestManualApps::mnemonicsAreUniqueInBothLanguages()
+{
+    QVERIFY(Open());
+    const QList<QStringList> given{{"btnDelete", "btnEditTags"},
+                                   {"btnEditPreviousSire", "btnRandomize"},
+                                   {"btnApplicationInfo", "btnIdentificationOptions"}};
+    for (const int language : {1, 2}) {
+        ApplyLanguage(language);
+        QMap<QChar, QStringList> owners;
+        for (QWidget *w : m_screen->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(w))
+                text = g->title();
+            text.remove(QStringLiteral("&&"));
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                owners[text.at(at + 1).toLower()] << w->objectName();
+        }
+        QVERIFY(!owners.isEmpty());
+        for (auto it = owners.begin(); it != owners.end(); ++it) {
+            QStringList names = it.value();
+            names.sort();
+            QVERIFY2(
+                names.size() == 1 || given.contains(names),
+                qPrintable(QString("language %1, alt+%2: %3").arg(language).arg(it.key(), names.join(", "))));
+        }
+    }
+    ApplyLanguage(1);
 }
 
 void TestManualApps::spanishTextsOnALanguageSwitch()
