@@ -716,7 +716,7 @@ void TestManualApps::smallEditKeepsTheStoredTagType()
     Combo("cbxIDOption")->setCurrentIndex(4); // Tag ID (2 tags): the list opens
     QComboBox *types = Combo("cbxTagType");
     QVERIFY(types->isEnabled());
-    QCOMPARE(CodeOf(types), QString("TT0001"));
+    QCOMPARE(CodeOf(types), QString()); // a new ID option starts without a type
     types->setCurrentIndex(types->findData("TT0002"));
     Click("btnSave");
     QCOMPARE(ShownTexts(), QStringList());
@@ -731,8 +731,8 @@ void TestManualApps::nationalIDFieldFollowsTheShownRecord()
     QVERIFY(
         ExecSql("Update HERD_ACCOUNT Set FIDOPTON = 4, FTAGSERS = 2 Where FACCNMBR = :A", {{"A", account}}));
     QVERIFY(ExecSql("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, "
-                    "FENDAMID, FISACTIV) Values ('TS0001', 'OWN', :A, 100, 199, 123456788, 123456887, 'Y')",
-                    {{"A", account}}));
+                    "FENDAMID, FISACTIV) Values ('TS0001', 'OWN', :A, 100, 199, 123456788, :E, 'Y')",
+                    {{"A", account}, {"E", AmericanIDOffset(123456788, 99)}}));
     const QString computed = QString::number(AmericanIDOffset(123456788, 50));
     QVERIFY(AddCalf(150, Account, "F", QDateTime(), {{"FIDOPTIO", 4}, {"FAMIDCOD", computed}}));
     QVERIFY(AddCalf(160, Account, "F", QDateTime(), {{"FIDOPTIO", 4}, {"FAMIDCOD", "123456788"}}));

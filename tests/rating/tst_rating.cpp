@@ -288,8 +288,8 @@ private Q_SLOTS:
         SeedHerd();
         Exec("Update HERD_ACCOUNT Set FTAGSERS = 2 Where FACCNMBR = :A", {{"A", Herd}});
         Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
-             "FISACTIV) Values ('TS0001', 'OWN', :A, 100, 199, 123456788, 123456887, 'Y')",
-             {{"A", Herd}});
+             "FISACTIV) Values ('TS0001', 'OWN', :A, 100, 199, 123456788, :E, 'Y')",
+             {{"A", Herd}, {"E", AmericanIDOffset(123456788, 99)}});
         AddApp(150, {{"FAMIDCOD", "123456788"}}); // the series gives it to management ID 100
         AddApp(160, {{"FAMIDCOD", QString::number(AmericanIDOffset(123456788, 60))}}); // its own
         QMap<int, TRating> ratings;
