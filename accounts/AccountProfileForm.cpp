@@ -6,6 +6,7 @@
 #include "DeleteAccountForm.h"
 #include "core/HelpForm.h"
 #include "core/SchemaChecks.h"
+#include "core/ScreenHelpers.h"
 #include "core/TarvoConstants.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -27,11 +28,9 @@
 #include <QCloseEvent>
 #include <QEvent>
 #include <QFileInfo>
-#include <QListView>
 #include <QLocale>
 #include <QRegularExpressionValidator>
 #include <QSqlQuery>
-#include <QStandardItemModel>
 #include <QStatusBar>
 
 namespace {
@@ -40,17 +39,6 @@ namespace {
 QPointer<TFrmTagType> FrmTagType;
 QPointer<TFrmTagAssignment> FrmTagAssignment;
 QPointer<TFrmTagSeries> FrmTagSeries;
-
-template <class Screen> void OpenScreen(QPointer<Screen> &instance)
-{
-    if (!instance) {
-        instance = new Screen(nullptr);
-        instance->setAttribute(Qt::WA_DeleteOnClose);
-    }
-    instance->show();
-    instance->raise();
-    instance->activateWindow();
-}
 
 // A screen that shows one owner's records is opened again for another owner.
 template <class Screen> void OpenOwnerScreen(QPointer<Screen> &instance, const QString &owner)
@@ -205,19 +193,8 @@ void TFrmAccountProfile::FillLists()
          {ui->cbxTattooLeftEar, ui->cbxTattooRightEar, ui->cbxFreezeLeftSide, ui->cbxFreezeRightSide})
         FillCombo(mark, es ? OpcionesTatuajes : TattooFreezeOptions);
     FillCombo(ui->cbxIDOption, es ? OpcionesID : IDOptions);
-    // The discontinued ID options stay so that old values still show, but they are drawn in
-    // grey with no height: the list never offers them.
-    auto *model = qobject_cast<QStandardItemModel *>(ui->cbxIDOption->model());
-    auto *view = qobject_cast<QListView *>(ui->cbxIDOption->view());
-    for (int i = 0; i < ui->cbxIDOption->count(); ++i) {
-        if (!IsDiscontinuedIDOption(i))
-            continue;
-        if (model)
-            if (QStandardItem *item = model->item(i))
-                item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-        if (view)
-            view->setRowHidden(i, true);
-    }
+    // The discontinued ID options stay so that old values still show.
+    HideComboItems(ui->cbxIDOption, IsDiscontinuedIDOption);
     --m_filling;
 }
 

@@ -5,6 +5,8 @@
 // activation work (pending reference updates, reference arrays, the maximise preference)
 // done each time it becomes active.
 
+#include "ScreenHelpers.h"
+
 #include <QDateTime>
 #include <QHash>
 #include <QMainWindow>
@@ -36,19 +38,6 @@ public:
     // maximise preference. Not run again while it runs (a box it shows activates the
     // window again).
     void FormActivate();
-
-    // Brings a screen forward, creating it on first use (one instance per screen).
-    template <class Screen> Screen *OpenScreen(QPointer<Screen> &instance)
-    {
-        if (!instance) {
-            instance = new Screen(nullptr);
-            instance->setAttribute(Qt::WA_DeleteOnClose);
-        }
-        instance->show();
-        instance->raise();
-        instance->activateWindow();
-        return instance;
-    }
 
     // Makes a menu item (and the label of the same name) open its screen. Items without a
     // screen stay disabled; the application items also need a herd account.

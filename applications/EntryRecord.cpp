@@ -4,6 +4,7 @@
 #include "EntryRefresh.h"
 #include "EntryWidgets.h"
 #include "ManualApplications.h"
+#include "core/ScreenHelpers.h"
 #include "core/TarvoConstants.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -12,9 +13,6 @@
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
 #include "tags/TagTypes.h"
-
-#include <QListView>
-#include <QStandardItemModel>
 
 namespace {
 using TButtons = std::array<QRadioButton *, 4>;
@@ -64,19 +62,8 @@ void FillEntryLists(Ui::TFrmManualApps &Ui)
         FillItems(mark, es ? OpcionesTatuajes : TattooFreezeOptions);
     if (Ui.cbxETType->count() == 0)
         InitComboBox(Ui.cbxETType, ETTypeOptions, -1);
-    // The discontinued ID options stay so that old values still show, but the list never
-    // offers them.
-    auto *model = qobject_cast<QStandardItemModel *>(Ui.cbxIDOption->model());
-    auto *view = qobject_cast<QListView *>(Ui.cbxIDOption->view());
-    for (int i = 0; i < Ui.cbxIDOption->count(); ++i) {
-        if (!IsDiscontinuedIDOption(i))
-            continue;
-        if (model)
-            if (QStandardItem *item = model->item(i))
-                item->setFlags(item->flags() & ~(Qt::ItemIsEnabled | Qt::ItemIsSelectable));
-        if (view)
-            view->setRowHidden(i, true);
-    }
+    // The discontinued ID options stay so that old values still show.
+    HideComboItems(Ui.cbxIDOption, IsDiscontinuedIDOption);
 }
 
 void RecordToControls(Ui::TFrmManualApps &Ui, TEntryRefresh &Refresh)
