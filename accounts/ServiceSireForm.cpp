@@ -10,6 +10,7 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
+#include "core/UserOptions.h"
 #include "rules/Identifiers.h"
 
 #include <QCloseEvent>
@@ -140,6 +141,8 @@ void TFrmServiceSire::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_open) {
         m_open = true;
+        if (ResizeSc) // the preference to fill the screen above the taskbar
+            SizeForTaskBar(this);
         FormShow();
     }
 }
@@ -233,14 +236,15 @@ void TFrmServiceSire::ExecuteQuery(TSireListModel *Model, QTableView *Grid)
         Grid->setCurrentIndex(index);
         Grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
+    // The counts follow every list read again (after an added or deleted sire too).
+    ui->stbServiceSire->showMessage(
+        tr("Master Sires: %1 - User Sires: %2").arg(m_master->MatchCount()).arg(m_user->MatchCount()));
 }
 
 void TFrmServiceSire::ExecuteQueries()
 {
     ExecuteQuery(m_user, ui->UserSiresGrid);
     ExecuteQuery(m_master, ui->MasterSiresGrid);
-    ui->stbServiceSire->showMessage(
-        tr("Master Sires: %1 - User Sires: %2").arg(m_master->MatchCount()).arg(m_user->MatchCount()));
 }
 
 void TFrmServiceSire::btnSearchClick()

@@ -519,6 +519,7 @@ void TFrmManualApps::LoadFromVars()
 {
     TCountedScope quiet(m_filling);
     RecordToControls(*ui, *m_refresh);
+    m_refresh->SetNationalIDState();
 }
 
 QVariantMap TFrmManualApps::ValuesFromControls() const
@@ -535,7 +536,6 @@ void TFrmManualApps::LoadToVars()
 {
     ApplicationValuesToVars(ValuesFromControls());
     VAppIsOK = VAppAccp;
-    VTypNmbr = m_refresh->VHidType;
     VImpStrg = QStringLiteral("20");
     VActRush = false;
 }

@@ -106,6 +106,8 @@ struct TExportFault {
     QString MngmtId;
     QString Value;
     bool isFault() const { return Source != nullptr; }
+    // A fault of the account (its PIN or administrator ID), shared by every record of the run.
+    bool isAccountFault() const;
     QString text() const;        // in the current language
     QString englishText() const; // for the activity log
 };

@@ -3,9 +3,9 @@
 
 #include "FtpClient.h"
 #include "PackingSlipForm.h"
-#include "core/FieldColours.h"
 #include "accounts/AccountProfileForm.h"
 #include "accounts/Accounts.h"
+#include "core/FieldColours.h"
 #include "core/ProgressMonitorForm.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -328,6 +328,9 @@ bool TFrmSubmitApps::ProcessApplications(const TSubmitOptions &Options, bool Tel
         TarvoLogWriteLn(ArchivedCopiesSentence(m_outcome, true));
         if (const QString identification = IdentificationSentence(m_outcome, true); !identification.isEmpty())
             TarvoLogWriteLn(identification);
+        // The applications whose records cannot be written stay pending, each with its reason.
+        if (!m_outcome.Held.isEmpty())
+            ErrorMessage(this, m_outcome.Held.join(u'\n'));
         return true;
     }
     // Without TellFailure the caller tells it together with what else went wrong.

@@ -57,6 +57,8 @@ TFrmTagAssignment::TFrmTagAssignment(QWidget *parent)
     TarvoLogAccessOpen(QStringLiteral("TAG ASSIGNMENT ACCESS"), QStringLiteral("Tag Assignment"));
     LoadTagTypeList();
     LoadGroupList(QString());
+    if (ResizeSc) // the preference to fill the screen above the taskbar
+        SizeForTaskBar(this);
 }
 
 TFrmTagAssignment::~TFrmTagAssignment()
@@ -282,6 +284,8 @@ void TFrmTagAssignment::SetButtons()
 void TFrmTagAssignment::AddNewTagAssignment()
 {
     const int n = GetNextTag(QStringLiteral("FASSNMBR"), QStringLiteral("TAG_ASSIGNMENT"), m_owner) + 1;
+    if (n <= 0)
+        return; // the numbers could not be read: shown, and no record is begun
     VOldCode = VAssNmbr;
     VAssNmbr = TagKey(QStringLiteral("TA"), n);
     VAssDesc = DefaultAnimalGroupName(n);
@@ -367,7 +371,8 @@ bool TFrmTagAssignment::InsertOrReplace()
                       error);
         return false;
     }
-    DmdTarvoData->hardCommit();
+    if (!CommitTagWork(this, "Errors trying to Open TAG ASSIGNMENT TABLE for Insert Or Replace Records."))
+        return false;
     TarvoLogWriteLines(
         {QStringLiteral("Tag Assignment Table was modified as follows:"), SqlTextWithValues(sql, values)});
     // The owner's pending applications take the tag types of the changed rules (shared rules

@@ -672,6 +672,8 @@ void TFrmTagType::btnNewClick()
 void TFrmTagType::AddNewTagType()
 {
     const int n = GetNextTag("FTYPNMBR", TagTypesTable, QString(), TagKeyScope::AllRows) + 1;
+    if (n <= 0)
+        return; // the numbers could not be read: shown, and no record is begun
     const QString code = TagKey("TT", n);
     const QString name = DefaultTagTypeName(n);
     VOldDesc = ui->cbxTagType->count() > 0 ? ui->cbxTagType->currentText() : QString();
@@ -749,6 +751,19 @@ void TFrmTagType::btnCancelClick()
 
 bool TFrmTagType::InsertOrReplace()
 {
+    // The custom texts go into the submission record, whose fields a comma or a line break
+    // would break apart.
+    for (QLineEdit *edit : {ui->edtCusTxt1, ui->edtCusTxt2}) {
+        const QString text = edit->text().trimmed();
+        if (text.contains(u',') || text.contains(u'\n') || text.contains(u'\r')) {
+            ErrorMessage(this,
+                         tr("The custom text \"%1\" holds a comma or a line break, which the submission "
+                            "record cannot carry. Please remove it.")
+                             .arg(text));
+            edit->setFocus();
+            return false;
+        }
+    }
     ui->pnlWait->show();
     ui->pnlWait->repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -931,7 +946,8 @@ void TFrmTagType::btnRenameClick()
     if (name.isEmpty())
         return;
     if (!VNewRecd) {
-        DmdTarvoData->hardCommit();
+        if (!CommitTagWork(this, "Errors Trying to UPDATE Names on " + TagTypesTable + "."))
+            return;
         TTagTypeRecord stored;
         if (!ReadTagType(VTypeNum, stored) || stored.Descrip != name)
             return; // not stored (the failure is in the log): the screen keeps the old name

@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ApplicationRating</name>
+    <message>
+        <source>INCOMPLETE: The custom texts of the tag type &quot;%1&quot; hold a comma or a line break. Please correct them on the Tag Types screen.</source>
+        <translation>INCOMPLETO: Los textos personalizados del tipo de etiqueta &quot;%1&quot; contienen una coma o un salto de línea. Favor corregirlos en la pantalla de Tipos de Etiqueta.</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestore</name>
     <message>
         <source>The folder for the Backup File does not exist.</source>
@@ -2019,6 +2026,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
 <context>
     <name>TFrmManualApps</name>
     <message>
+        <source>INCOMPLETE: A Dam ID is required for Basic registration.</source>
+        <translation>INCOMPLETO: Se requiere un ID de Madre para el registro Básico.</translation>
+    </message>
+    <message>
         <source>Manual Applications</source>
         <translation>Aplicaciones Manuales</translation>
     </message>
@@ -2529,10 +2540,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>Start Service Date:</source>
         <translation>Fecha Serv.Inicial:</translation>
-    </message>
-    <message>
-        <source>Enter Dates between %1 and %2.</source>
-        <translation>Ingresar Fechas entre %1 y %2.</translation>
     </message>
     <message>
         <source>Please enter a valid date</source>
@@ -3888,6 +3895,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
 </context>
 <context>
     <name>TFrmTagType</name>
+    <message>
+        <source>The custom text &quot;%1&quot; holds a comma or a line break, which the submission record cannot carry. Please remove it.</source>
+        <translation>El texto personalizado &quot;%1&quot; contiene una coma o un salto de línea, que el registro de envío no puede llevar. Favor quitarlo.</translation>
+    </message>
     <message>
         <source>Tag Type Setup</source>
         <translation>Configuración de Tipos de Etiqueta</translation>

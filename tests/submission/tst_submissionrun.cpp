@@ -73,6 +73,13 @@ void AddPending(int MngmtId, const QVariantMap &Changes = {})
         QFAIL("application not stored");
 }
 
+// Values with Changes over them.
+QVariantMap With(QVariantMap Values, const QVariantMap &Changes)
+{
+    Values.insert(Changes);
+    return Values;
+}
+
 void AddDam(int MngmtId)
 {
     Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:M, :A, 'N')",
@@ -171,7 +178,7 @@ QByteArray TestsFormEnglish()
            "\t\t\t\t------------------\r\n"
            "\r\n"
            "From        : A12345 - O'NEIL FARM\r\n"
-           "Requested on: 4/5/24\r\n"
+           "Requested on: 04/05/2024\r\n"
            "\r\n"
            "Please send Test Forms for the following Applications:\r\n"
            "\r\n"
@@ -190,7 +197,7 @@ QByteArray TestsFormSpanish()
            "\t\t\t----------------------------------\r\n"
            "\r\n"
            "Para           : A12345 - O'NEIL FARM\r\n"
-           "Solicitud hecha: 4/5/24\r\n"
+           "Solicitud hecha: 04/05/2024\r\n"
            "\r\n"
            "Por Favor enviar Formularios de Pruebas para las siguientes Aplicaciones:\r\n"
            "\r\n"
@@ -289,6 +296,8 @@ private Q_SLOTS:
     void savedIntoTheArchiveItself();
     void failingRun_data();
     void failingRun();
+    void unwritableRecordStaysPending_data();
+    void unwritableRecordStaysPending();
     void lookupsGiveTheSameRecords();
     void countsAndReview();
     void screenMainPath();
@@ -608,10 +617,12 @@ void TestSubmissionRun::failingRun_data()
 {
     QTest::addColumn<int>("obstacle");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a record that cannot be formatted")
+    QTest::newRow("no record can be formatted")
         << int(BadRecord)
-        << "The submission record of application 1005 cannot be written: Calf name \"SMITH, BOLT\" holds a "
-           "comma or a line break.";
+        << "The submission record of application 1001 cannot be written: Calf name \"SMITH, BOLT\" holds a "
+           "comma or a line break.\nThe submission record of application 1002 cannot be written: Calf name "
+           "\"SMITH, BOLT\" holds a comma or a line break.\nThe submission record of application 1005 cannot "
+           "be written: Calf name \"SMITH, BOLT\" holds a comma or a line break.";
     QTest::newRow("a PIN of five digits")
         << int(LongPin)
         << "The submission record of application 1001 cannot be written: the PIN 10000 does not fit in four "
@@ -634,10 +645,12 @@ void TestSubmissionRun::failingRun()
     QFETCH(int, obstacle);
     QFETCH(QString, reason);
     AddAccount(obstacle == LongPin ? 10000 : 42);
-    AddPending(1001);
+    const QVariantMap name{{"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}};
+    AddPending(1001, name);
     AddDam(1001);
-    AddPending(1002, {{"FAMIDCOD", "123456789"}, {"FREQHP", "Y"}});
-    AddPending(1005, {{"FATTTYPE", "P"}, {"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}});
+    AddPending(1002, With({{"FAMIDCOD", "123456789"}, {"FREQHP", "Y"}}, name));
+    AddPending(1005,
+                   {{"FATTTYPE", "P"}, {"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}});
     AddPicture(1005, "1", "A12345-1005(1).jpg", 3, "JPEG");
 
     QString folder = m_out->path();
@@ -690,6 +703,61 @@ void TestSubmissionRun::failingRun()
     QCOMPARE(Files(ArchiveFolder()), archiveBefore);
     QCOMPARE(Files(m_out->path()), folderBefore);
     QCOMPARE(Files(PicturesFolder()), QStringList());
+}
+
+// An application whose record cannot be written stays pending with its dam and pictures, named
+// with its reason; the others of the selection are written and marked.
+void TestSubmissionRun::unwritableRecordStaysPending_data()
+{
+    QTest::addColumn<bool>("basNSir");
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a comma in the calf name")
+        << false << QVariantMap{{"FCALFNAM", "SMITH, BOLT"}}
+        << "The submission record of application 1003 cannot be written: Calf name \"SMITH, BOLT\" holds a "
+           "comma or a line break.";
+    QTest::newRow("Basic without a sire, a comma in the barn name")
+        << true
+        << QVariantMap{{"FREGTYPE", 0}, {"FAPPISOK", 1}, {"FSIREREG", "UNK"}, {"FBARNAME", "SMITH, JR"}}
+        << "The submission record of application 1003 cannot be written: Barn name \"SMITH, JR\" holds a "
+           "comma or a line break.";
+}
+
+void TestSubmissionRun::unwritableRecordStaysPending()
+{
+    QFETCH(bool, basNSir);
+    QFETCH(QVariantMap, changes);
+    QFETCH(QString, reason);
+    AddAccount();
+    AddPending(1001);
+    AddDam(1001);
+    AddPending(1002, {{"FAMIDCOD", "123456789"}});
+    AddPending(1003, With({{"FAMIDCOD", "123456790"}, {"FATTTYPE", "P"}}, changes));
+    AddDam(1003);
+    AddPicture(1003, "1", "A12345-1003(1).jpg", 3, "JPEG");
+
+    TSubmitOptions o = Options(m_out->path());
+    o.BasNSir = basNSir;
+    const TSubmissionOutcome r = RunSubmission(o);
+    QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
+    QCOMPARE(r.Submitted, 2);
+    QCOMPARE(r.Held, QStringList{reason});
+    QCOMPARE(r.EnglishHeld, QStringList{reason});
+    QVERIFY(LogText().contains(reason));
+    const auto marks = Marks();
+    QCOMPARE(marks.value(1001).second, QString("Y"));
+    QCOMPARE(marks.value(1002).second, QString("Y"));
+    QCOMPARE(marks.value(1003), qMakePair(QDateTime(), QString("N")));
+    QCOMPARE(Column("Select FDAMSUBM From PENDING_DAMS Order By FMNGMTID"), (QVariantList{"Y", "N"}));
+    QCOMPARE(Column("Select Count(*) From SKETCH_PHOTOS Where FATTDATE Is Not Null"), QVariantList{0});
+    QVERIFY(!r.PictureFile);
+    QList<int> written;
+    for (const QByteArray &line : ReadAll(ArchiveFolder() + "A12345.001").split('\n'))
+        if (!line.isEmpty())
+            written << line.split(',').at(5).toInt();
+    QCOMPARE(written, (QList<int>{1001, 1002}));
+    QCOMPARE(r.Identified, 1);
+    QVERIFY(!ReadAll(ArchiveFolder() + "A12345id.001").contains("1003"));
 }
 
 // ---------------------------------------------------------------------------------------
@@ -966,22 +1034,39 @@ void TestSubmissionRun::screenRefusals()
                  "\nOr the Disk Inserted is NOT FORMATTED!\n"
                  "Please insert a formatted disk in the drive, or choose another folder.");
 
+    // The application whose record cannot be written stays pending and is named; the other goes.
     DialogSeam::clear();
     DialogSeam::setNextFileName(m_out->path());
     QTest::mouseClick(save, Qt::LeftButton);
-    QVERIFY(!screen.ResultShown());
+    QVERIFY(screen.ResultShown());
     QCOMPARE(DialogSeam::shown().size(), 2);
+    QCOMPARE(DialogSeam::shown().last().kind, DialogSeam::Kind::Error);
+    QCOMPARE(
+        DialogSeam::shown().last().text,
+        QString("The submission record of application 1002 cannot be written: Barn name \"BE,SS\" holds a "
+                "comma or a line break."));
+    QCOMPARE(Files(m_out->path()), QStringList{"A12345.001"});
+    QCOMPARE(Marks().value(1001).second, QString("Y"));
+    QCOMPARE(Marks().value(1002).second, QString("N"));
+    screen.close();
+
+    // With nothing else to send the run is cancelled and says why.
+    TFrmSubmitApps again;
+    again.show();
+    again.findChild<QRadioButton *>("rbtCustomLocation")->click();
+    DialogSeam::clear();
+    DialogSeam::setNextFileName(m_out->path());
+    QTest::mouseClick(again.findChild<QPushButton *>("btnCustomLocation"), Qt::LeftButton);
+    QVERIFY(!again.ResultShown());
     QCOMPARE(DialogSeam::shown().last().kind, DialogSeam::Kind::Error);
     QCOMPARE(
         DialogSeam::shown().last().text,
         QString("The submission record of application 1002 cannot be written: Barn name \"BE,SS\" holds a "
                 "comma or a line break.\n"
                 "The submission was cancelled: no application was marked as submitted."));
-    QCOMPARE(Files(ArchiveFolder()), QStringList());
-    QCOMPARE(Files(m_out->path()), QStringList());
-    QCOMPARE(screen.VTotApps(), 2);
-    QVERIFY(save->isEnabled());
-    screen.close();
+    QCOMPARE(Files(m_out->path()), QStringList{"A12345.001"});
+    QCOMPARE(again.VTotApps(), 1);
+    again.close();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1061,6 +1146,14 @@ void TestSubmissionRun::cliWritesTheScreensFiles()
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("does not exist or cannot be written"));
+    // An address longer than the screen's field (and the account's column) is refused.
+    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+            {"submit", "--account", Account, "--folder", out.path(), "--email",
+             QString(100 * 1024, u'a') + "@example.com"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QString("tarvoid-cli: the e-mail address is longer than 100 characters.\n"));
 }
 
 // Two pending rows that share an (account, management ID) pair, as an older file or a restored
@@ -1081,12 +1174,12 @@ void TestSubmissionRun::twinRowsKeepTheirOwnStatus()
                             {"FCALFNAM", "ACME BELLA"}};
     QVariantMap twin = ready;
     twin.insert({{"FBARNAME", "SALLY"}, {"FAPPISOK", 1}});
-    AddApplication(2001, twin);
+    AddPending(2001, twin);
     twin.insert({{"FBARNAME", "SAL,LY"}, {"FAPPISOK", 0}});
-    AddApplication(2001, twin);
+    AddPending(2001, twin);
     twin = ready;
     twin.insert("FAPPISOK", 1);
-    AddApplication(2002, twin);
+    AddPending(2002, twin);
     DmdTarvoData->disconnect();
 
     QProcess p;
