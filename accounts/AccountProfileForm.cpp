@@ -4,6 +4,7 @@
 #include "ui_AccountProfileForm.h"
 
 #include "DeleteAccountForm.h"
+#include "HerdAccountReport.h"
 #include "core/HelpForm.h"
 #include "core/SchemaChecks.h"
 #include "core/ScreenHelpers.h"
@@ -110,7 +111,6 @@ TFrmAccountProfile::TFrmAccountProfile(QWidget *parent)
     ui->edtAdmID->setValidator(digits(4));
     ui->edtHerdNumber->setValidator(digits(6));
     SetStatusBarColor(ui->StatusBar);
-    ui->btnPrint->setEnabled(false); // the profile report comes with the reports
 
     connect(ui->cbxAccounts, &QComboBox::currentIndexChanged, this, &TFrmAccountProfile::cbxAccountsChange);
     connect(ui->edtAccNumber, &QLineEdit::textChanged, this, &TFrmAccountProfile::edtAccNumberChange);
@@ -1105,7 +1105,7 @@ void TFrmAccountProfile::btnEditTagSeriesClick()
 
 void TFrmAccountProfile::btnPrintClick()
 {
-    PActNmbr = ShownAccNmbr();
+    PrintHerdAccountReport(this, ShownAccNmbr());
 }
 
 void TFrmAccountProfile::btnHelpClick()

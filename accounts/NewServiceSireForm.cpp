@@ -12,6 +12,7 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
+#include "core/UserOptions.h"
 #include "rules/Identifiers.h"
 
 #include <QApplication>
@@ -156,6 +157,8 @@ void TFrmNewSire::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_shown) {
         m_shown = true;
+        if (ResizeSc) // the preference to fill the screen above the taskbar
+            SizeForTaskBar(this);
         FormShow();
     }
 }

@@ -2,6 +2,7 @@
 #include "ui_ServiceSireForm.h"
 
 #include "NewServiceSireForm.h"
+#include "UserSiresList.h"
 
 #include "core/ReferenceTables.h"
 #include "core/TarvoDataModule.h"
@@ -9,6 +10,7 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
+#include "core/UserOptions.h"
 #include "rules/Identifiers.h"
 
 #include <QCloseEvent>
@@ -95,8 +97,6 @@ TFrmServiceSire::TFrmServiceSire(QWidget *parent)
                 rgpSortByClick();
         });
 
-    // The user sire list report is not part of the program yet.
-    ui->btnPrint->setEnabled(false);
     ui->btnEditSire->setEnabled(false);
     ShowSortOrder();
     ShowSire();
@@ -141,6 +141,8 @@ void TFrmServiceSire::showEvent(QShowEvent *event)
     QWidget::showEvent(event);
     if (!m_open) {
         m_open = true;
+        if (ResizeSc) // the preference to fill the screen above the taskbar
+            SizeForTaskBar(this);
         FormShow();
     }
 }
@@ -234,14 +236,15 @@ void TFrmServiceSire::ExecuteQuery(TSireListModel *Model, QTableView *Grid)
         Grid->setCurrentIndex(index);
         Grid->scrollTo(index, QAbstractItemView::PositionAtCenter);
     }
+    // The counts follow every list read again (after an added or deleted sire too).
+    ui->stbServiceSire->showMessage(
+        tr("Master Sires: %1 - User Sires: %2").arg(m_master->MatchCount()).arg(m_user->MatchCount()));
 }
 
 void TFrmServiceSire::ExecuteQueries()
 {
     ExecuteQuery(m_user, ui->UserSiresGrid);
     ExecuteQuery(m_master, ui->MasterSiresGrid);
-    ui->stbServiceSire->showMessage(
-        tr("Master Sires: %1 - User Sires: %2").arg(m_master->MatchCount()).arg(m_user->MatchCount()));
 }
 
 void TFrmServiceSire::btnSearchClick()
@@ -510,7 +513,10 @@ void TFrmServiceSire::OpenEditor()
 
 void TFrmServiceSire::btnPrintClick()
 {
-    // Disabled until the sire list report exists.
+    TWaitCursor wait;
+    TFrmUserSiresList report;
+    wait.release();
+    report.Preview(this);
 }
 
 TFrmNewSire *TFrmServiceSire::Editor() const

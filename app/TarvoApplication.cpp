@@ -10,6 +10,7 @@
 #include "platform/Taskbar.h"
 
 #include <QApplication>
+#include <QPointer>
 
 namespace {
 QString TaskbarWarning()
@@ -39,6 +40,18 @@ int RunTarvoID()
 
     QApplication::setApplicationName("Tarvo Identification System Ver.6");
     QApplication::setApplicationDisplayName("Tarvo Identification System Ver.6");
+    // A second start comes to this copy at any time, also while the splash screen runs the
+    // start-up checks: then the splash (the modal window of the moment) comes forward.
+    QPointer<TFrmTarvoMain> shownMain;
+    QObject::connect(&instance, &SingleInstance::showRequested, &instance, [&shownMain] {
+        if (shownMain) {
+            ShowCurrentApplication(shownMain);
+        } else if (QWidget *modal = QApplication::activeModalWidget()) {
+            modal->showNormal();
+            modal->raise();
+            modal->activateWindow();
+        }
+    });
     TDmdTarvoData data;
     const auto started = data.DataModuleCreate();
     if (started == TDmdTarvoData::StartResult::DatabaseMissing)
@@ -48,8 +61,7 @@ int RunTarvoID()
 
     // After a failed connection the main window still opens: Tools must reach Restore.
     TFrmTarvoMain main;
-    QObject::connect(&instance, &SingleInstance::showRequested, &main,
-                     [&main] { ShowCurrentApplication(&main); });
+    shownMain = &main;
     main.show();
     const int code = QApplication::exec();
     DmdTarvoData->hardCommit(); // work still open at shutdown is kept

@@ -32,12 +32,17 @@
 #include "UserControlsForm.h"
 #include "UserOptions.h"
 
+#include <QAbstractSpinBox>
 #include <QActionGroup>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPainterPath>
+#include <QPlainTextEdit>
+#include <QPointer>
 #include <QScreen>
 #include <QWindow>
 
@@ -498,14 +503,57 @@ void TFrmTarvoMain::ControlsClick()
     OpenScreen(FrmUsrControls);
 }
 
+namespace {
+// The screens whose focused input field the routing highlights. A screen with a handler of its
+// own declares Q_INVOKABLE void ActiveControlChange(QWidget *); the entry screen highlights
+// through its own entry aids.
+constexpr const char *HighlightedScreens[] = {"TFrmAccountProfile", "TFrmServiceSire", "TFrmImportApps",
+                                              "TFrmTagAssignment",  "TFrmTagSeries",   "TFrmTagType",
+                                              "TFrmNewSire"};
+
+// The field the highlight is on, and the colour it gives back when the focus leaves (unless a
+// check painted the field in the meantime).
+struct TFocusHighlight {
+    QPointer<QWidget> Field;
+    QColor Own;
+    static QColor Colour() { return QColor(235, 208, 169); }
+    void Move(QWidget *Now)
+    {
+        if (Field && Field->palette().color(QPalette::Base) == Colour()) {
+            QPalette p = Field->palette();
+            p.setColor(QPalette::Base, Own);
+            Field->setPalette(p);
+        }
+        Field = nullptr;
+        const bool input = qobject_cast<QLineEdit *>(Now) || qobject_cast<QPlainTextEdit *>(Now) ||
+                           qobject_cast<QAbstractSpinBox *>(Now) ||
+                           (qobject_cast<QComboBox *>(Now) && static_cast<QComboBox *>(Now)->isEditable());
+        if (!input || !HighLite)
+            return;
+        Field = Now;
+        Own = Now->palette().color(QPalette::Base);
+        QPalette p = Now->palette();
+        p.setColor(QPalette::Base, Colour());
+        Now->setPalette(p);
+    }
+};
+} // namespace
+
 void TFrmTarvoMain::ActiveControlChange(QWidget *now)
 {
-    // Screens that highlight their focused field declare
-    // Q_INVOKABLE void ActiveControlChange(QWidget *).
+    static TFocusHighlight highlight;
     QWidget *active = QApplication::activeWindow();
-    if (!active || active == this || active->metaObject()->indexOfMethod("ActiveControlChange(QWidget*)") < 0)
+    if (!active || active == this)
         return;
-    QMetaObject::invokeMethod(active, "ActiveControlChange", Q_ARG(QWidget *, now));
+    if (active->metaObject()->indexOfMethod("ActiveControlChange(QWidget*)") >= 0) {
+        QMetaObject::invokeMethod(active, "ActiveControlChange", Q_ARG(QWidget *, now));
+        return;
+    }
+    for (const char *screen : HighlightedScreens)
+        if (active->inherits(screen)) {
+            highlight.Move(now && now->window() == active ? now : nullptr);
+            return;
+        }
 }
 
 // ---------------------------------------------------------------------------------------

@@ -188,7 +188,12 @@ QVariantMap ControlsToRecord(const Ui::TFrmManualApps &Ui, const TEntryRefresh &
     v.insert(QStringLiteral("FREQCERT"), WriteBoolean(Ui.ckbRequestCertificate->isChecked()));
     v.insert(QStringLiteral("FACCSETS"), WriteBoolean(Ui.ckbUseAccountIDSettings->isChecked()));
     v.insert(QStringLiteral("FIDOPTIO"), Ui.cbxIDOption->currentIndex());
-    v.insert(QStringLiteral("FTYPNMBR"), Refresh.VHidType.trimmed());
+    // With its own ID settings the application keeps the type chosen in the list, also while no
+    // tag is ordered (the type in force is then none); the account's settings give theirs.
+    const QString chosen = CodeOf(Ui.cbxTagType);
+    v.insert(QStringLiteral("FTYPNMBR"), Ui.ckbUseAccountIDSettings->isChecked() || chosen.isEmpty()
+                                             ? Refresh.VHidType.trimmed()
+                                             : chosen);
     v.insert(QStringLiteral("FLEFTEAR"), WriteBoolean(Ui.ckbIDTagLeftEar->isChecked()));
     v.insert(QStringLiteral("FRIGHEAR"), WriteBoolean(Ui.ckbIDTagRightEar->isChecked()));
     v.insert(QStringLiteral("FLEFTTAT"), Ui.cbxTattooLeftEar->currentIndex());

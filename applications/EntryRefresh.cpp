@@ -5,6 +5,7 @@
 #include "ManualApplications.h"
 #include "accounts/Accounts.h"
 #include "accounts/Sires.h"
+#include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoLog.h"
 #include "core/TarvoUtils.h"
@@ -61,6 +62,8 @@ QString TEntryRefresh::GetVerificationString(const QString &Duplicate, bool Pend
         for (int slot = 1; slot <= 17; ++slot)
             if (!ErrMsgs[size_t(slot)].isEmpty())
                 items << LongHint(ErrMsgs[size_t(slot)]).toString();
+        if (const QString tagTexts = TagTypeTextsMessage(VHidType); !tagTexts.isEmpty())
+            items << tagTexts;
         if (PrefixOK && NamePref.trimmed().isEmpty())
             items << tr(
                 "INCOMPLETE: Tag requires prefix, but your account settings do not have a farm prefix");
@@ -454,6 +457,25 @@ void TEntryRefresh::ValidateManagementID()
     GetCalfName();
 }
 
+void TEntryRefresh::SetNationalIDState()
+{
+    TCounCod = CodeOf(ui->cbxCountry);
+    TAccSets = ui->ckbUseAccountIDSettings->isChecked();
+    TIDOptio = ui->cbxIDOption->currentIndex();
+    const QString shown = ui->edtAmID->text().trimmed();
+    bool calculated = false;
+    QString fromSeries;
+    try {
+        fromSeries = CalculateNationalID(CurrentTagContext(), shown,
+                                         NumberOfText(ui->edtManagementID->text()), &calculated);
+    } catch (const EConvertError &e) {
+        TarvoLogWriteLn(QStringLiteral("CalculateNationalID: ") + e.englishText());
+        calculated = false;
+    }
+    NalIsCal = calculated && !shown.isEmpty() && fromSeries == shown;
+    ui->edtAmID->setEnabled(!NalIsCal || TagSerPr == 0 || TagSerPr == 1);
+}
+
 void TEntryRefresh::ValidateBirthDate()
 {
     QDate birth;
@@ -554,6 +576,11 @@ void TEntryRefresh::ValidateDamID()
     TDamCtry = CodeOf(ui->cbxDamCountry);
     TarvoLogWriteLn(QStringLiteral("**** Enter TFrmManualApps.ValidateDamID    TAcDamID : ") + id);
     const int result = DamIDLevel(id);
+    if (result == 0 && ErrApp08 != 0) {
+        // A Basic application without a dam ID: its rule passes the text, its level does not.
+        ShowMessage(ui->edtDamID, tr("INCOMPLETE: A Dam ID is required for Basic registration."), true, 8);
+        return;
+    }
     const QString hint = FieldMessage(AppField::DamID, result);
     SetFieldColour(ui->edtDamID, FieldColour(AppField::DamID, result, {}, Window));
     SetHint(ui->edtDamID, hint);
@@ -644,6 +671,11 @@ void TEntryRefresh::ValidateRecoveryDate()
     FieldCase fc;
     fc.ETFrozen = TETFrozn;
     ShowCheck(ui->bedtRecoveryDate, AppField::RecoveryDate, level, fc, 13);
+    // A frozen embryo's message names the recovery date it doubts (the English screen's).
+    if (level == 1 && TETFrozn && !IsSpanish())
+        ErrMsgs[13] = QStringLiteral("Verify: please double-check the recovery date.") +
+                      ShortDateText(TRecDate) +
+                      QStringLiteral("  Recovery Date must be earlier than Transfer date");
 }
 
 void TEntryRefresh::ValidateTransferDate()
@@ -665,12 +697,14 @@ void TEntryRefresh::ValidateTransferDate()
         ShowCheck(ui->bedtTransferDate, AppField::TransferDate, level, {}, 14);
         return;
     }
-    // The hint names the accepted window: 304 to 244 days before the birth.
-    const QString hint =
-        FieldMessage(AppField::TransferDate, level) + u' ' +
-        tr("Enter Dates between %1 and %2.")
-            .arg(ShortDateText(TDatBirt.addDays(-304)), ShortDateText(TDatBirt.addDays(-244)));
-    ShowMessage(ui->bedtTransferDate, hint, true, 14);
+    // The English hint names the accepted window, 304 to 244 days before the birth; the message
+    // slot and the Spanish hint give the message alone.
+    const QString message = FieldMessage(AppField::TransferDate, level);
+    ShowMessage(ui->bedtTransferDate, message, true, 14);
+    if (!IsSpanish())
+        SetHint(ui->bedtTransferDate, message + QStringLiteral(" Enter Dates between ") +
+                                          ShortDateText(TDatBirt.addDays(-304)) + QStringLiteral(" and ") +
+                                          ShortDateText(TDatBirt.addDays(-244)));
 }
 
 void TEntryRefresh::ValidateAspirationDate()

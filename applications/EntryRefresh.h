@@ -62,6 +62,10 @@ public:
 
     // The field checks.
     void ValidateManagementID();
+    // Loading, New and Cancel: the national ID field is enabled unless its number is the one the
+    // tag series gives the management ID while the series option is 2 or 3; the shown number is
+    // never rewritten here.
+    void SetNationalIDState();
     void ValidateBirthDate();
     void ValidateBarnName();
     void ValidateUSDA();

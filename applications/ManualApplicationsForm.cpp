@@ -4,6 +4,7 @@
 #include "EntryAids.h"
 #include "EntryRecord.h"
 #include "EntryWidgets.h"
+#include "SingleAnimalReport.h"
 #include "accounts/AccountProfileForm.h"
 #include "accounts/Accounts.h"
 #include "accounts/NewServiceSireForm.h"
@@ -77,7 +78,6 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->setupUi(this);
     m_refresh = std::make_unique<TEntryRefresh>(ui.get(), m_filling);
     SetStatusBarColor(ui->StatusBar);
-    ui->btnPrint->setEnabled(false); // the application reports come with the reports
 
     // Input rules of the fields.
     const auto digits = [this](int n) {
@@ -143,6 +143,12 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
     connect(ui->btnSave, &QPushButton::clicked, this, &TFrmManualApps::btnSaveClick);
     connect(ui->btnCancel, &QPushButton::clicked, this, &TFrmManualApps::btnCancelClick);
     connect(ui->btnDelete, &QPushButton::clicked, this, &TFrmManualApps::btnDeleteClick);
+    connect(ui->btnPrint, &QPushButton::clicked, this, [this] {
+        PrintApplicationForm(
+            this,
+            {StoredAccNmbr().trimmed(), StoredMngmtId().toInt(), m_pending ? QDateTime() : m_storedSubmitted},
+            !m_pending);
+    });
     connect(ui->btnHelp, &QPushButton::clicked, this, &TFrmManualApps::btnHelpClick);
     connect(ui->btnRandomize, &QPushButton::clicked, this, &TFrmManualApps::btnRandomizeClick);
     connect(ui->btnEditAccounts, &QPushButton::clicked, this, &TFrmManualApps::btnEditAccountsClick);
@@ -526,6 +532,7 @@ void TFrmManualApps::LoadFromVars()
 {
     TCountedScope quiet(m_filling);
     RecordToControls(*ui, *m_refresh);
+    m_refresh->SetNationalIDState();
 }
 
 QVariantMap TFrmManualApps::ValuesFromControls() const
@@ -542,7 +549,6 @@ void TFrmManualApps::LoadToVars()
 {
     ApplicationValuesToVars(ValuesFromControls());
     VAppIsOK = VAppAccp;
-    VTypNmbr = m_refresh->VHidType;
     VImpStrg = QStringLiteral("20");
     VActRush = false;
 }
@@ -1142,6 +1148,7 @@ void TFrmManualApps::UpdateButtons()
     const bool empty = ui->cbxSelectApplication->count() == 0;
     const bool changed = RecordChanged();
     ui->btnNew->setEnabled(true);
+    ui->btnPrint->setEnabled(!VNewRecd && !m_stored.isEmpty()); // the stored application
     if (!m_pending) {
         ui->cbxSelectApplication->setEnabled(!empty);
         ui->lblSelectApplication->setEnabled(!empty);

@@ -139,19 +139,16 @@ Answer CheckOffset(const QStringList &v)
 struct Kind {
     int arity; // values taken by one answer
     Answer (*check)(const QStringList &);
+    bool tables = false; // reads a reference table of the database (breeds, countries)
 };
 
 const std::map<QString, Kind> &Kinds()
 {
     static const std::map<QString, Kind> kinds{
-        {"naab", {1, CheckNaab}},
-        {"usda", {1, CheckUsda}},
-        {"national", {1, CheckNational}},
-        {"iso", {1, CheckIso}},
-        {"registration", {2, CheckRegistration}},
-        {"management", {1, CheckManagement}},
-        {"checkdigit", {1, CheckDigit}},
-        {"offset", {2, CheckOffset}},
+        {"naab", {1, CheckNaab, true}},           {"usda", {1, CheckUsda}},
+        {"national", {1, CheckNational}},         {"iso", {1, CheckIso, true}},
+        {"registration", {2, CheckRegistration}}, {"management", {1, CheckManagement}},
+        {"checkdigit", {1, CheckDigit}},          {"offset", {2, CheckOffset}},
     };
     return kinds;
 }
@@ -166,7 +163,8 @@ const char *IdUsage =
     "  management ID...                  management ID\n"
     "  checkdigit NUMBER...              check digit of a number written without it\n"
     "  offset START OFFSET...            the national ID OFFSET places after START\n"
-    "Prints one line per answer: input, result, level (0 acceptable), message; tab-separated.\n";
+    "Prints one line per answer: input, result, level (0 acceptable), message; tab-separated.\n"
+    "naab and iso read the reference tables of the program's database; the others need none.\n";
 
 const char *RateUsage =
     "usage: tarvoid-cli rate [--account NUMBER]\n"
@@ -327,6 +325,8 @@ int RunRate(const QString &account)
                         .arg(rating.Levels[size_t(n)])
                         .arg(LongHint(FieldMessage(field, rating.Results[size_t(n)], fieldCase)));
         }
+        if (const QString tagTexts = TagTypeTextsMessage(TTypNmbr); !tagTexts.isEmpty())
+            line << tagTexts;
         for (QString &f : line)
             f = Field(f);
         Out() << line.join(u'\t') << '\n';
@@ -389,6 +389,12 @@ bool SubmitArguments(const QStringList &args, TSubmitOptions &options)
     if (values.contains(QStringLiteral("--email"))) {
         options.TestsByEMail = true;
         options.EMail = values.value(QStringLiteral("--email")).trimmed();
+        // As the submission screen takes it: at most the account's e-mail column, and valid.
+        constexpr qsizetype EMailLength = 100;
+        if (options.EMail.size() > EMailLength) {
+            Err() << "tarvoid-cli: the e-mail address is longer than " << EMailLength << " characters.\n";
+            return false;
+        }
         if (!IsValidEmail(options.EMail)) {
             Err() << "tarvoid-cli: \"" << options.EMail << "\" is not a valid e-mail address.\n";
             return false;
@@ -435,6 +441,8 @@ int RunSubmit(TSubmitOptions options)
         Out() << "uploaded\t" << name << '\n';
     for (const QString &name : sent.NotSent)
         Out() << "not sent\t" << name << '\n';
+    for (const QString &reason : outcome.Held)
+        Out() << "pending\t" << reason << '\n';
     if (outcome.Nothing)
         Out() << outcome.Failure << '\n';
     Out() << QStringLiteral("SUBMITTED %1\tIDENTIFIED %2\tTESTS %3\tPICTURES %4\tDAMS %5")
@@ -557,6 +565,17 @@ int main(int argc, char *argv[])
     InitProgramPaths();
     VLogFile.clear();             // no activity log
     DialogSeam::setEnabled(true); // no dialogs: what they would show is printed
+    // Most identifier checks need no database: without one they answer in English.
+    if (kind && !QFileInfo::exists(TarvoDatabaseFile())) {
+        if (kind->tables) {
+            Err() << "tarvoid-cli: " << args[1] << " reads the reference tables of the database; TARVOID "
+                  << "Database not found: " << TarvoDatabaseFile() << '\n';
+            return Failed;
+        }
+        const int result = RunId(*kind, args.mid(2));
+        Out().flush();
+        return result;
+    }
     TDmdTarvoData data;
     if (const int opened = OpenDatabase(data); opened != Answered)
         return opened;

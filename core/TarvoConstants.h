@@ -59,6 +59,19 @@ inline const QStringList USStatesLong{
     QStringLiteral("Virginia"),       QStringLiteral("Washington"),   QStringLiteral("West Virginia"),
     QStringLiteral("Wisconsin"),      QStringLiteral("Wyoming")};
 
+// Registration types as the association's files and the application overview give them
+// (FREGTYPE 0 Basic, 1 Herdbook, 2 Cattle ID).
+inline const QStringList IDRegistrationTypes{QStringLiteral("B"), QStringLiteral("R"), QStringLiteral("C")};
+
+// Breeding types (FBREETYP 0 AI, 1 natural service, 2 embryo transfer, 3 in-vitro
+// fertilisation), as the reports print them.
+inline const QStringList BreedingTypeOptions{QStringLiteral("AI"), QStringLiteral("NS"), QStringLiteral("ET"),
+                                             QStringLiteral("IVF")};
+
+// Calf colours (FCALFCOL) as the reports print them.
+inline const QStringList ReportColorsEng{QStringLiteral("Black & White"), QStringLiteral("Red & White")};
+inline const QStringList ReportColorsSpa{QStringLiteral("Blanco y Negro"), QStringLiteral("Rojo y Blanco")};
+
 // The build's own date, written to UPDATES_CTL.FLUPDATE at every start and shown when the
 // table has no row: 5 April 2024 (day 45387 counted from 30 December 1899).
 inline constexpr int TarvoBuildDayNumber = 45387;

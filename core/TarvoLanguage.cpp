@@ -8,12 +8,20 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QLibraryInfo>
 #include <QTranslator>
 #include <QWidget>
 #include <optional>
 
 namespace {
 QTranslator *&spanishTranslator()
+{
+    static QTranslator *translator = nullptr;
+    return translator;
+}
+
+// Qt's own Spanish texts: the standard buttons of the message boxes ("Sí", "No", "Cancelar").
+QTranslator *&qtSpanishTranslator()
 {
     static QTranslator *translator = nullptr;
     return translator;
@@ -142,17 +150,29 @@ void ApplyLanguage(int language)
 {
     FLanguage = language;
     QTranslator *&translator = spanishTranslator();
+    QTranslator *&qtTranslator = qtSpanishTranslator();
     if (language == 2) {
+        if (!qtTranslator) {
+            qtTranslator = new QTranslator(qApp);
+            if (qtTranslator->load(QStringLiteral("qtbase_es"),
+                                   QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+                QCoreApplication::installTranslator(qtTranslator);
+            else
+                qWarning("Qt's Spanish translation not found");
+        }
         if (!translator) {
             translator = new QTranslator(qApp);
             if (!translator->load(":/i18n/tarvoid_es.qm"))
                 qWarning("Spanish translation not found");
             QCoreApplication::installTranslator(translator); // every widget gets LanguageChange
         }
-    } else if (translator) {
-        QCoreApplication::removeTranslator(translator);
-        delete translator;
-        translator = nullptr;
+    } else {
+        for (QTranslator **t : {&translator, &qtTranslator})
+            if (*t) {
+                QCoreApplication::removeTranslator(*t);
+                delete *t;
+                *t = nullptr;
+            }
     }
     // Screens re-translate on the posted LanguageChange: deliver it now, so every open
     // screen speaks the new language before the caller goes on.
@@ -170,11 +190,13 @@ void SetLanguage(int language)
         QSqlError error;
         const QString sql = "Update TQ_LANGUAGES Set FLANGSEL = :SEL Where FLANGKEY = :KEY";
         const int previous = FLanguage == 2 ? 2 : 1;
-        const bool ok = DmdTarvoData->execSql(sql, {{"SEL", "N"}, {"KEY", previous}}, &error) &&
-                        DmdTarvoData->execSql(sql, {{"SEL", "Y"}, {"KEY", language}}, &error);
-        if (ok) {
-            DmdTarvoData->hardCommit();
-        } else {
+        bool ok = DmdTarvoData->execSql(sql, {{"SEL", "N"}, {"KEY", previous}}, &error) &&
+                  DmdTarvoData->execSql(sql, {{"SEL", "Y"}, {"KEY", language}}, &error);
+        if (ok && !DmdTarvoData->hardCommit()) {
+            ok = false;
+            error = DmdTarvoData->database().lastError();
+        }
+        if (!ok) {
             DmdTarvoData->rollback();
             TarvoLogError("Errors Trying to UPDATE Selected Languages on TQ_LANGUAGES.",
                           error.text().trimmed());
@@ -221,7 +243,13 @@ QString PromptRename(const QString &OldValue, const QString &NameChanged, const 
         q.bindValue(":CODE", CodeValue);
         if (!AccNmbr.trimmed().isEmpty())
             q.bindValue(":ACC", AccNmbr);
-        if (q.exec() && q.next() && q.value(0).toInt() > 0) {
+        if (!q.exec() || !q.next()) {
+            // Unknown is not unique: nothing is renamed.
+            ReportDbError(nullptr, "Errors trying to Open " + TblName + " for Checking Names.",
+                          q.lastError());
+            return QString();
+        }
+        if (q.value(0).toInt() > 0) {
             InfoMessage(nullptr, "There is another item with the same name. Please type a unique name.");
             continue;
         }
@@ -236,10 +264,11 @@ QString PromptRename(const QString &OldValue, const QString &NameChanged, const 
         q.bindValue(":CODE", CodeValue);
         if (!AccNmbr.trimmed().isEmpty())
             q.bindValue(":ACC", AccNmbr);
-        // Made durable by the next commit of the shared transaction, as the other edits of the screen.
-        if (!q.exec())
-            TarvoLogError("Errors Trying to UPDATE Names on " + TblName + ".",
-                          q.lastError().text().trimmed());
+        // Made durable by the caller's commit; a failure is shown once and renames nothing.
+        if (!q.exec()) {
+            ReportDbError(nullptr, "Errors Trying to UPDATE Names on " + TblName + ".", q.lastError());
+            return QString();
+        }
     }
     return result;
 }

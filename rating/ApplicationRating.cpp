@@ -672,6 +672,16 @@ int DamIDLevel(const QString &DamID)
     return result;
 }
 
+QString TagTypeTextsMessage(const QString &TypNmbr)
+{
+    if (TypNmbr.trimmed().isEmpty() || (!HasRecordSeparator(CustTxt1) && !HasRecordSeparator(CustTxt2)))
+        return QString();
+    return QCoreApplication::translate("ApplicationRating",
+                                       "INCOMPLETE: The custom texts of the tag type \"%1\" hold a comma or "
+                                       "a line break. Please correct them on the Tag Types screen.")
+        .arg(Descripn.trimmed());
+}
+
 int ApplicationLevel(const QString &TypNmbr, int TgAssPr, int Index, bool OrderTgs, bool UseAccSets)
 {
     int result = 0;
@@ -694,12 +704,12 @@ int ApplicationLevel(const QString &TypNmbr, int TgAssPr, int Index, bool OrderT
         result = 1;
     logged();
     if (result == 0) {
-        // A national ID that does not belong to the management ID in the tag series (ErrApp05
-        // 2) would put a wrong tag on the calf: it blocks like a failed rule.
+        // Level 2 of every rule is a warning, a national ID outside its tag series (ErrApp05 2)
+        // included: a tag used out of order is still submitted.
         for (int field = 1; field <= 17; ++field) // ErrorLevelOf(16) is 0: there is no level 16
             if (const int level = ErrorLevelOf(field); level != 0 && level != 2)
                 result = 1;
-        if (ErrApp05 == 2)
+        if (!TagTypeTextsMessage(TypNmbr).isEmpty())
             result = 1;
         logged();
     }

@@ -123,8 +123,13 @@ int PrevSireIDDiagnostic(const QString &Code, QObject *List, QString *Label, int
 // never looked up among the pending dams.
 int DamIDLevel(const QString &DamID);
 
-// The status 0, 1 or 3 from the error levels, PictNeed and the tag data.
+// The status 0, 1 or 3 from the error levels, PictNeed and the tag data. A tag type in force
+// whose custom texts (loaded: CustTxt1, CustTxt2) hold a comma or a line break, which the
+// submission record cannot carry, makes the application incomplete.
 int ApplicationLevel(const QString &TypNmbr, int TgAssPr, int Index, bool OrderTgs, bool UseAccSets);
+// Why the loaded tag type TypNmbr makes the application incomplete, naming it (current
+// language); "" when it does not.
+QString TagTypeTextsMessage(const QString &TypNmbr);
 
 // A pending application of this account already has this management ID. The pair keys every
 // later update and delete of a pending application, so it is unique whatever the national

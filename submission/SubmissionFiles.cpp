@@ -413,6 +413,11 @@ QString IDMethodCode(int IDOption, bool TagsOrdered)
 // Faults
 // ---------------------------------------------------------------------------------------
 
+bool TExportFault::isAccountFault() const
+{
+    return Source == PinTooLong || Source == AdminTooLong;
+}
+
 QString TExportFault::text() const
 {
     if (!Source)
@@ -552,7 +557,8 @@ QString GetExportRecordString(TExportFault *Fault)
     f[43] = PrependZeroes(VDHIACod, 8);
     f[44] = VFarmPre;
     f[45] = WriteBoolean(VAPolled);
-    f[46] = WriteBoolean(VReqGent) + WriteBoolean(VReqtCVM) + WriteBoolean(VReqBLAD) + WriteBoolean(VReqCoCo) + WriteBoolean(VReqBY) + WriteBoolean(VReqHP);
+    f[46] = WriteBoolean(VReqGent) + WriteBoolean(VReqtCVM) + WriteBoolean(VReqBLAD) +
+            WriteBoolean(VReqCoCo) + WriteBoolean(VReqBY) + WriteBoolean(VReqHP);
     f[47] = Entry(GenomicsTest, VGenTest);
     if (VBreeTyp == 2)
         f[48] = QStringLiteral("N");
@@ -608,7 +614,8 @@ QByteArray TestsRequestHeader(bool ByEMail, const QString &EMail, const QDate &T
 {
     const bool es = IsSpanish();
     const QString dashes = QString(83, u'-');
-    const QString date = QLocale().toString(Today, QLocale::ShortFormat);
+    const QString date =
+        Today.toString(QStringLiteral("MM/dd/yyyy")); // as every date the association receives
     QString heading = es ? QStringLiteral("ID ADMT.\t      ID ANIMAL ") + ColumnGap + QStringLiteral("TIPO ")
                          : QStringLiteral("MGMT.ID\t      ANIMAL ID") + ColumnGap + QStringLiteral(" TYPE ");
     for (const char *code : {"GT", "CV", "BL", "CC", "BY", "HP", "9K", "77K"})

@@ -23,6 +23,8 @@
 //      sire the record looked up); then mark the application submitted;
 //   5. close the files.
 
+#include "core/TarvoConstants.h"
+
 #include <QDate>
 #include <QHash>
 #include <QString>
@@ -85,7 +87,6 @@ inline const QStringList IDPedigreeRequestOptions{QStringLiteral("Y"), QStringLi
                                                   QStringLiteral("N")};
 inline const QStringList IDOpcionesPedigreePedidos{QStringLiteral("S"), QStringLiteral("C"),
                                                    QStringLiteral("N")};
-inline const QStringList IDRegistrationTypes{QStringLiteral("B"), QStringLiteral("R"), QStringLiteral("C")};
 inline const QStringList GenomicsTest{QStringLiteral("No"), QStringLiteral("9k"), QStringLiteral("77k")};
 
 // The ID method code of field 2 for the effective ID option (8 and 12 both stand for "Tag and
@@ -105,6 +106,8 @@ struct TExportFault {
     QString MngmtId;
     QString Value;
     bool isFault() const { return Source != nullptr; }
+    // A fault of the account (its PIN or administrator ID), shared by every record of the run.
+    bool isAccountFault() const;
     QString text() const;        // in the current language
     QString englishText() const; // for the activity log
 };

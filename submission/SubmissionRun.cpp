@@ -271,6 +271,8 @@ private:
     QList<TPicture> Pictures;
     QStringList PictureFiles; // exported into the pictures folder
     QStringList CopiedNew;    // copies that did not replace a file already there
+    QStringList Held;         // the applications left pending, why (current language)
+    QList<qint64> HeldIds;    // their management IDs
 };
 
 bool TRun::Fail(const QString &Text, const QString &English)
@@ -316,7 +318,9 @@ bool TRun::Write(const QString &Name, const QByteArray &Bytes)
     return true;
 }
 
-// Every record, identification line and tests line, built before anything is written.
+// Every record, identification line and tests line, built before anything is written. An
+// application whose record or line cannot be written stays pending (named in Held); a fault of
+// the account stops the run.
 bool TRun::Build(TSelectedRows &Rows)
 {
     const qsizetype total = Rows.Values.size();
@@ -330,28 +334,38 @@ bool TRun::Build(TSelectedRows &Rows)
         LoadFromFields(row);
         TExportFault fault;
         const QString record = GetExportRecordString(&fault);
-        if (fault.isFault())
+        QString line;
+        if (!fault.isFault() && HasIdentification())
+            line = CreateAmIDLine(&fault);
+        if (fault.isAccountFault())
             return Fail(fault.text(), fault.englishText());
-        SubBytes += EncodeWindows1252(record) + "\r\n";
-        if (HasIdentification()) {
-            const QString line = CreateAmIDLine(&fault);
-            if (fault.isFault())
-                return Fail(fault.text(), fault.englishText());
-            AmdBytes += EncodeWindows1252(line) + "\r\n";
-            ++R.Identified;
+        if (fault.isFault()) {
+            Held << fault.text();
+            R.EnglishHeld << fault.englishText();
+            HeldIds << VMngmtId.trimmed().toLongLong();
+            TarvoLogWriteLn(fault.englishText());
+        } else {
+            SubBytes += EncodeWindows1252(record) + "\r\n";
+            if (HasIdentification()) {
+                AmdBytes += EncodeWindows1252(line) + "\r\n";
+                ++R.Identified;
+            }
+            if (HasRequestedTests()) {
+                TstLines += EncodeWindows1252(GetRequestedTestsString()) + "\r\n\r\n";
+                TestsLog << RequestedTestsLogLine();
+                ++R.Tests;
+            }
+            if (VAttType != u"N")
+                PictureApps << VMngmtId;
         }
-        if (HasRequestedTests()) {
-            TstLines += EncodeWindows1252(GetRequestedTestsString()) + "\r\n\r\n";
-            TestsLog << RequestedTestsLogLine();
-            ++R.Tests;
-        }
-        if (VAttType != u"N")
-            PictureApps << VMngmtId;
         if (O.Progress)
             O.Progress(int((i + 1) * 100 / total));
     }
-    R.Submitted = int(total);
+    R.Submitted = int(total - HeldIds.size());
+    R.Held = Held;
     Rows.Values.clear();
+    if (R.Submitted == 0)
+        return Fail(Held.join(u'\n'), R.EnglishHeld.join(u'\n'));
     return true;
 }
 
@@ -475,10 +489,20 @@ bool TRun::Record()
     const QString acct = PadAccNmbr(O.AccNmbr);
     QSqlQuery q = DmdTarvoData->newQuery();
 
+    // The applications left pending are named by their keys, at most 1,000 to a list.
+    QString held;
+    for (qsizetype first = 0; first < HeldIds.size(); first += 1000) {
+        QStringList names;
+        for (qsizetype i = first; i < qMin(first + 1000, HeldIds.size()); ++i)
+            names << QStringLiteral(":H%1").arg(i);
+        held += QStringLiteral(" And FMNGMTID Not In (") + names.join(QStringLiteral(", ")) + u')';
+    }
     q.prepare(QStringLiteral("Update APPLICATIONS Set FDATSUBM = :ADATE, FACCHIST = 'Y' Where ") +
-              SubmitSelection(O.BasNSir, O.MissTag));
+              SubmitSelection(O.BasNSir, O.MissTag) + held);
     q.bindValue(QStringLiteral(":ADATE"), R.ProcDate);
     q.bindValue(QStringLiteral(":AACCT"), acct);
+    for (qsizetype i = 0; i < HeldIds.size(); ++i)
+        q.bindValue(QStringLiteral(":H%1").arg(i), HeldIds[i]);
     if (!q.exec())
         return FailDb(AppsMarkFailed, q.lastError());
     if (q.numRowsAffected() != R.Submitted)
@@ -589,6 +613,8 @@ void TRun::Cleanup()
         QFile::remove(path);
     R.Written.clear();
     R.Copied.clear();
+    R.Held.clear();
+    R.EnglishHeld.clear();
     R.Pictures.clear();
     R.TestsFile = R.MessageFile = R.PictureFile = false;
 }

@@ -8,8 +8,9 @@
 //   1. make the account current, read its latest SUBMIT row and name the files (the sequence
 //      moves past a submission file already archived);
 //   2. select the applications to send (ascending management ID) and build every submission
-//      record, identification line and tests line in memory; a record that cannot be written
-//      stops the run here, naming the application;
+//      record, identification line and tests line in memory; an application whose record cannot
+//      be written stays pending and is named with its reason (Held) while the others go on; a
+//      fault of the account itself (a PIN that does not fit four digits) stops the run here;
 //   3. write the submission, identification and tests request files into Archive/, export the
 //      unsent pictures into PhtsNSktchs/ and pack them into the picture package (the zip is
 //      checked when it is closed), write the message file;
@@ -160,7 +161,9 @@ struct TSubmissionOutcome {
     bool TestsFile = false;
     bool MessageFile = false;
     bool PictureFile = false;
-    int Submitted = 0;  // applications written and marked
+    int Submitted = 0; // applications written and marked
+    QStringList Held;  // why each application whose record cannot be written stays pending
+    QStringList EnglishHeld;
     int Identified = 0; // identification lines
     int Tests = 0;      // applications in the tests request form
     int Dams = 0;       // pending dams marked

@@ -2,9 +2,10 @@
 #include "ui_SubmitApplicationsForm.h"
 
 #include "FtpClient.h"
-#include "core/FieldColours.h"
+#include "PackingSlipForm.h"
 #include "accounts/AccountProfileForm.h"
 #include "accounts/Accounts.h"
+#include "core/FieldColours.h"
 #include "core/ProgressMonitorForm.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -42,7 +43,6 @@ TFrmSubmitApps::TFrmSubmitApps(QWidget *parent) : QWidget(parent), ui(std::make_
     ui->setupUi(this);
     SetStatusBarColor(ui->StatusBar);
     ui->memReview->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    ui->btnPrintSlip->setEnabled(false); // the packing slip comes with the reports
 
     connect(ui->cbxAccounts, &QComboBox::currentIndexChanged, this, &TFrmSubmitApps::cbxAccountsChange);
     connect(ui->ckbBasNSir, &QCheckBox::toggled, this, &TFrmSubmitApps::ckbIncludeClick);
@@ -62,6 +62,7 @@ TFrmSubmitApps::TFrmSubmitApps(QWidget *parent) : QWidget(parent), ui(std::make_
     connect(ui->btnTransmit, &QPushButton::clicked, this, &TFrmSubmitApps::btnTransmitClick);
     connect(ui->btnCustomLocation, &QPushButton::clicked, this, &TFrmSubmitApps::btnCustomLocationClick);
     connect(ui->btnDisplayTests, &QPushButton::clicked, this, &TFrmSubmitApps::btnDisplayTestsClick);
+    connect(ui->btnPrintSlip, &QPushButton::clicked, this, &TFrmSubmitApps::btnPrintSlipClick);
     connect(ui->btnExit, &QPushButton::clicked, this, &TFrmSubmitApps::btnExitClick);
 
     FormCreate();
@@ -124,7 +125,8 @@ void TFrmSubmitApps::DisplaySubmitSet()
         m_set = TSubmitSet();
     m_sequent = m_set.Sequent + 1;
     m_subType = m_set.SubType;
-    m_slipPrt = m_set.SlipPrt;
+    // A slip printed after the account's last run in this session counts as well.
+    m_slipPrt = m_set.SlipPrt || SlipPrintedAccounts.contains(account);
 
     ++m_filling;
     ui->ckbBasNSir->setChecked(m_set.BasNSir);
@@ -320,11 +322,15 @@ bool TFrmSubmitApps::ProcessApplications(const TSubmitOptions &Options, bool Tel
     m_running = false;
 
     if (m_outcome.Done) {
+        SlipPrintedAccounts.remove(Options.AccNmbr.trimmed()); // recorded by this run
         m_sequent = m_outcome.Names.Sequence + 1;
         DisplayResult();
         TarvoLogWriteLn(ArchivedCopiesSentence(m_outcome, true));
         if (const QString identification = IdentificationSentence(m_outcome, true); !identification.isEmpty())
             TarvoLogWriteLn(identification);
+        // The applications whose records cannot be written stay pending, each with its reason.
+        if (!m_outcome.Held.isEmpty())
+            ErrorMessage(this, m_outcome.Held.join(u'\n'));
         return true;
     }
     // Without TellFailure the caller tells it together with what else went wrong.
@@ -386,7 +392,31 @@ void TFrmSubmitApps::DisplayResult()
     ui->lblIdentFile->setText(identification);
     ui->lblIdentFile->setVisible(!identification.isEmpty());
     ui->btnDisplayTests->setVisible(m_outcome.TestsFile);
+    ui->btnPrintSlip->setEnabled(m_outcome.Done);
     UpdateButtons();
+}
+
+void TFrmSubmitApps::btnPrintSlipClick()
+{
+    if (!m_outcome.Done)
+        return;
+    TPackingSlipRun run;
+    run.AccNmbr = AccNmbr();
+    run.ProcDate = m_outcome.ProcDate;
+    run.SubFile = ArchiveFolder() + m_outcome.Names.SubFile;
+    if (m_outcome.MessageFile)
+        run.MessageFile = ArchiveFolder() + m_outcome.Names.ReaFile;
+    run.MissTag = ui->ckbMissTag->isChecked();
+    run.RegNoTags = m_counts.RegNoTags;
+    {
+        TWaitCursor wait;
+        TFrmPackingSlip slip(run);
+        wait.release();
+        slip.Preview(this);
+    }
+    TarvoLogAccessClose(QStringLiteral("Packing Slip Print"));
+    m_slipPrt = true;
+    SlipPrintedAccounts.insert(run.AccNmbr);
 }
 
 void TFrmSubmitApps::btnDisplayTestsClick()

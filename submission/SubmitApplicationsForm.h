@@ -42,6 +42,8 @@ public:
     const TSubmissionFileNames &FileNames() const { return m_names; }
     int SubType() const { return m_subType; }
     bool ResultShown() const;
+    // The packing-slip-printed flag a run records (VSlipPrt).
+    bool SlipPrinted() const { return m_slipPrt; }
     const TSubmissionOutcome &LastOutcome() const { return m_outcome; }
     // The choices of a run as the controls hold them (the folder for a save).
     TSubmitOptions RunOptions(const QString &Folder = QString()) const;
@@ -65,6 +67,7 @@ private Q_SLOTS:
     void btnTransmitClick();
     void btnCustomLocationClick();
     void btnDisplayTestsClick();
+    void btnPrintSlipClick();
     void btnExitClick();
 
 private:

@@ -6,6 +6,7 @@
 
 #include "FieldColours.h"
 #include "TagKeys.h"
+#include "TagReports.h"
 #include "TagTypeForm.h"
 #include "TagTypes.h"
 #include "TarvoDataModule.h"
@@ -56,6 +57,8 @@ TFrmTagAssignment::TFrmTagAssignment(QWidget *parent)
     TarvoLogAccessOpen(QStringLiteral("TAG ASSIGNMENT ACCESS"), QStringLiteral("Tag Assignment"));
     LoadTagTypeList();
     LoadGroupList(QString());
+    if (ResizeSc) // the preference to fill the screen above the taskbar
+        SizeForTaskBar(this);
 }
 
 TFrmTagAssignment::~TFrmTagAssignment()
@@ -268,9 +271,8 @@ void TFrmTagAssignment::SetButtons()
     ui->btnSave->setEnabled(save);
     ui->btnDelete->setEnabled(!none && !VNewRecd && !save);
     ui->btnRename->setEnabled(!none);
-    // The animal group report comes with the tag reports.
-    ui->btnPrint->setEnabled(false);
     const bool cancel = VNewRecd || changed;
+    ui->btnPrint->setEnabled(!cancel); // the stored groups, while nothing is being edited
     ui->btnCancel->setText(cancel ? tr("&Cancel") : tr("&Close"));
     ui->btnCancel->setProperty("closes", !cancel);
 }
@@ -282,6 +284,8 @@ void TFrmTagAssignment::SetButtons()
 void TFrmTagAssignment::AddNewTagAssignment()
 {
     const int n = GetNextTag(QStringLiteral("FASSNMBR"), QStringLiteral("TAG_ASSIGNMENT"), m_owner) + 1;
+    if (n <= 0)
+        return; // the numbers could not be read: shown, and no record is begun
     VOldCode = VAssNmbr;
     VAssNmbr = TagKey(QStringLiteral("TA"), n);
     VAssDesc = DefaultAnimalGroupName(n);
@@ -367,7 +371,8 @@ bool TFrmTagAssignment::InsertOrReplace()
                       error);
         return false;
     }
-    DmdTarvoData->hardCommit();
+    if (!CommitTagWork(this, "Errors trying to Open TAG ASSIGNMENT TABLE for Insert Or Replace Records."))
+        return false;
     TarvoLogWriteLines(
         {QStringLiteral("Tag Assignment Table was modified as follows:"), SqlTextWithValues(sql, values)});
     // The owner's pending applications take the tag types of the changed rules (shared rules
@@ -472,7 +477,7 @@ void TFrmTagAssignment::btnRenameClick()
 
 void TFrmTagAssignment::btnPrintClick()
 {
-    // The animal group report comes with the tag reports; the button stays disabled until then.
+    PrintTagReport<TFrmTagAssignmentsReport>(this);
 }
 
 void TFrmTagAssignment::btnCancelClick()

@@ -29,8 +29,14 @@ int GetNextTag(const QString &FldName, const QString &TblName, const QString &Ac
     if (scope == TagKeyScope::Owner && !AccNmbr.trimmed().isEmpty())
         q.bindValue(":ACC", AccNmbr);
     int highest = 0;
-    if (!q.exec())
-        return highest;
+    if (!q.exec()) {
+        // No number at all rather than one that may already be taken.
+        ReportDbError(nullptr,
+                      QStringLiteral("Errors trying to Open ") + TblName +
+                          QStringLiteral(" for Numbering a New Record."),
+                      q.lastError());
+        return -1;
+    }
     while (q.next()) {
         bool ok = false;
         const int n = q.value(0).toString().trimmed().mid(2, 4).toInt(&ok);
@@ -38,6 +44,16 @@ int GetNextTag(const QString &FldName, const QString &TblName, const QString &Ac
             highest = n;
     }
     return highest;
+}
+
+bool CommitTagWork(QWidget *Parent, const QString &Failure)
+{
+    if (DmdTarvoData->hardCommit())
+        return true;
+    const QSqlError error = DmdTarvoData->database().lastError();
+    DmdTarvoData->database().rollback();
+    ReportDbError(Parent, Failure, error);
+    return false;
 }
 
 bool DeleteTagRecord(QWidget *Parent, const QString &TblName, const QString &FldName, const QString &Code,
@@ -75,8 +91,9 @@ QString RenameTagRecord(const TTagRecordTable &Records, const QString &Code, con
                                          Records.NameColumn, Code);
     if (renamed.isEmpty())
         return QString();
-    if (!IsNew)
-        DmdTarvoData->hardCommit();
+    if (!IsNew && !CommitTagWork(Selector->window(),
+                                 QStringLiteral("Errors Trying to UPDATE Names on ") + Records.Table + u'.'))
+        return QString();
     Selector->setItemText(Selector->currentIndex(), renamed);
     return renamed;
 }

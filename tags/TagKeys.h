@@ -5,7 +5,8 @@
 #include <QString>
 
 // The highest sequence number among the codes in FldName of TblName: characters 3 to 6 of
-// each code read as a number; 0 when no row qualifies. Series and rules are numbered per
+// each code read as a number; 0 when no row qualifies; -1 when the table cannot be read (shown
+// and logged once: the caller makes no new record). Series and rules are numbered per
 // owner (AccNmbr, or the shared rows when it is empty); tag types, shared by every account,
 // are numbered over the whole table (pass AllRows).
 enum class TagKeyScope { Owner, AllRows };
@@ -18,6 +19,11 @@ QString TagOwnerCondition(const QString &owner);
 
 // "TT" + 7 gives "TT0007".
 QString TagKey(const QString &prefix, int number);
+
+// Commits the work of a tag screen; a commit that fails is rolled back, shown and logged with
+// Failure, and false returned (the caller then logs no change and propagates nothing).
+class QWidget;
+bool CommitTagWork(QWidget *Parent, const QString &Failure);
 
 // Deletes the record Code of the owner from TblName (key column FldName) and commits. A failure
 // is shown and logged with Failure, the transaction rolled back, and false returned.

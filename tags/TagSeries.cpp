@@ -66,6 +66,11 @@ QString DefaultTagSeriesName(int n)
     return QStringLiteral("Tag Series #") + blanks + QString::number(n);
 }
 
+QString NationalIDText(const QVariant &Stored)
+{
+    return NationalIDText(WholeNumber(Stored));
+}
+
 QString NationalIDText(qint64 N)
 {
     if (N == 0)

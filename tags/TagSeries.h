@@ -8,6 +8,7 @@
 #include "rules/TagState.h"
 
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <span>
 #include <vector>
@@ -29,6 +30,8 @@ QString DefaultTagSeriesName(int n);
 // A national ID as shown: "" for 0; a number above 999,999,999 is a 15-digit ID (an ISO
 // number whose country code may start with 0) and keeps its leading zeros.
 QString NationalIDText(qint64 N);
+// The same for a stored national ID column (a null value gives "").
+QString NationalIDText(const QVariant &Stored);
 
 // One stored series, as the overlap check reads it.
 struct TSeriesRange {

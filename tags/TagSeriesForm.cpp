@@ -6,6 +6,7 @@
 
 #include "FieldColours.h"
 #include "TagKeys.h"
+#include "TagReports.h"
 #include "TarvoDataModule.h"
 #include "TarvoLanguage.h"
 #include "TarvoLog.h"
@@ -46,6 +47,8 @@ TFrmTagSeries::TFrmTagSeries(QWidget *parent)
 
     TarvoLogAccessOpen(QStringLiteral("TAG SERIES ACCESS"), QStringLiteral("Tag Series"));
     LoadSeriesList(QString());
+    if (ResizeSc) // the preference to fill the screen above the taskbar
+        SizeForTaskBar(this);
 }
 
 TFrmTagSeries::~TFrmTagSeries()
@@ -188,7 +191,7 @@ bool TFrmTagSeries::Storable() const
            m_verdict.EndAmId > 0;
 }
 
-QList<TSeriesRange> TFrmTagSeries::CheckOverlap() const
+QList<TSeriesRange> TFrmTagSeries::CheckOverlap(QSqlError *Failed) const
 {
     QList<TSeriesRange> others;
     QSqlQuery q = DmdTarvoData->newQuery();
@@ -199,8 +202,11 @@ QList<TSeriesRange> TFrmTagSeries::CheckOverlap() const
         TagOwnerCondition(m_owner));
     if (!m_owner.isEmpty())
         q.bindValue(":ACC", m_owner);
-    if (!q.exec())
+    if (!q.exec()) {
+        if (Failed)
+            *Failed = q.lastError();
         return others;
+    }
     while (q.next()) {
         const QString code = q.value(0).toString().trimmed();
         if (code == VTagNumr) // the series being edited, known by its key
@@ -272,8 +278,7 @@ void TFrmTagSeries::SetButtons()
     ui->btnSave->setEnabled(save);
     ui->btnDelete->setEnabled(del);
     ui->btnRename->setEnabled(!none);
-    // The tag series report comes with the tag reports.
-    ui->btnPrint->setEnabled(false);
+    ui->btnPrint->setEnabled(!cancel); // the stored series, while nothing is being edited
     ui->btnCancel->setText(cancel ? tr("&Cancel") : tr("&Close"));
     ui->btnCancel->setProperty("closes", !cancel);
     // A new series is always stored active.
@@ -287,6 +292,8 @@ void TFrmTagSeries::SetButtons()
 void TFrmTagSeries::AddNewTagSeries()
 {
     const int n = GetNextTag(QStringLiteral("FTAGNMBR"), QStringLiteral("TAG_SERIES"), m_owner) + 1;
+    if (n <= 0)
+        return; // the numbers could not be read: shown, and no record is begun
     VAcctDes = VTagNumr;
     VTagNumr = TagKey(QStringLiteral("TS"), n);
     VTagDesc = DefaultTagSeriesName(n);
@@ -325,6 +332,20 @@ bool TFrmTagSeries::InsertOrReplace()
     const qint64 strMg = ScreenStrMgId(), endMg = ScreenEndMgId(), strAm = ScreenStrAmId();
     const qint64 endAm = m_verdict.EndAmId;
     const bool active = ScreenActive();
+    if (active) {
+        // The overlap check decides on the series as they are stored now; when they cannot be
+        // read, nothing is saved.
+        QSqlError failed;
+        const QList<TSeriesRange> others = CheckOverlap(&failed);
+        if (failed.type() != QSqlError::NoError) {
+            ReportDbError(this, "Errors trying to Open TAG SERIES TABLE for Checking Overlaps.", failed);
+            return false;
+        }
+        if (!CheckTagSeries(strMg, endMg, ui->edtStrAmId->text(), active, others).passed()) {
+            ValidateFields();
+            return false;
+        }
+    }
     QString sql;
     QVariantMap values;
     if (VNewRecd) {
@@ -371,7 +392,8 @@ bool TFrmTagSeries::InsertOrReplace()
         ReportDbError(this, "Errors trying to Open TAG SERIES TABLE for Insert Or Replace Records.", error);
         return false;
     }
-    DmdTarvoData->hardCommit();
+    if (!CommitTagWork(this, "Errors trying to Open TAG SERIES TABLE for Insert Or Replace Records."))
+        return false;
     TarvoLogWriteLines(
         {QStringLiteral("Tag Series Table was modified as follows:"), SqlTextWithValues(sql, values)});
     // The owner's pending applications take their national IDs from the changed series.
@@ -476,7 +498,7 @@ void TFrmTagSeries::btnRenameClick()
 
 void TFrmTagSeries::btnPrintClick()
 {
-    // The tag series report comes with the tag reports; the button stays disabled until then.
+    PrintTagReport<TFrmTagSeriesReport>(this);
 }
 
 void TFrmTagSeries::btnCancelClick()

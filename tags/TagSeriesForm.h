@@ -9,6 +9,7 @@
 #include "TagKeys.h"
 
 #include <QList>
+#include <QSqlError>
 #include <QString>
 #include <QWidget>
 #include <memory>
@@ -56,7 +57,9 @@ private:
     void ShowNoRecords();
     void AddNewTagSeries();
     void ValidateFields();
-    QList<TSeriesRange> CheckOverlap() const; // the other active series of the owner
+    // The other active series of the owner; *Failed (when given) tells that they could not be
+    // read, so that no overlap can be ruled out.
+    QList<TSeriesRange> CheckOverlap(QSqlError *Failed = nullptr) const;
     bool InsertOrReplace();
     // Leaving the series shown: saves a changed series (asking first when AskCommt is set),
     // drops an untouched new one, and offers to drop the changes of one that cannot be

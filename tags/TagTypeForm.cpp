@@ -4,6 +4,7 @@
 #include "ui_TagTypeForm.h"
 
 #include "TagKeys.h"
+#include "TagReports.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLanguage.h"
@@ -43,7 +44,6 @@ TFrmTagType::TFrmTagType(QWidget *parent) : QWidget(parent), ui(std::make_unique
     ui->setupUi(this);
     ui->pnlWait->hide();
     ui->lblNoRecords->hide();
-    ui->btnPrint->setEnabled(false); // no tag types report yet: the button stays disabled
 
     connect(ui->cbxTagType, &QComboBox::currentIndexChanged, this, &TFrmTagType::cbxTagTypeChange);
     connect(ui->cbxTagSize, &QComboBox::currentIndexChanged, this, &TFrmTagType::cbxTagSizeChange);
@@ -58,6 +58,7 @@ TFrmTagType::TFrmTagType(QWidget *parent) : QWidget(parent), ui(std::make_unique
     connect(ui->btnCancel, &QPushButton::clicked, this, &TFrmTagType::btnCancelClick);
     connect(ui->btnDelete, &QPushButton::clicked, this, &TFrmTagType::btnDeleteClick);
     connect(ui->btnRename, &QPushButton::clicked, this, &TFrmTagType::btnRenameClick);
+    connect(ui->btnPrint, &QPushButton::clicked, this, &TFrmTagType::btnPrintClick);
     connect(ui->btnFrntPrior, &QPushButton::clicked, this, &TFrmTagType::btnFrntPriorClick);
     connect(ui->btnFrntFirst, &QPushButton::clicked, this, &TFrmTagType::btnFrntFirstClick);
     connect(ui->btnFrntLast, &QPushButton::clicked, this, &TFrmTagType::btnFrntLastClick);
@@ -187,7 +188,7 @@ void TFrmTagType::UpdateState()
     ui->cbxTagType->setEnabled(state == State::Unchanged);
     ui->btnSave->setEnabled(editing);
     ui->btnRename->setEnabled(records);
-    ui->btnPrint->setEnabled(false);
+    ui->btnPrint->setEnabled(!editing);
     ui->btnCancel->setText(editing ? tr("&Cancel") : tr("&Close"));
 }
 
@@ -671,6 +672,8 @@ void TFrmTagType::btnNewClick()
 void TFrmTagType::AddNewTagType()
 {
     const int n = GetNextTag("FTYPNMBR", TagTypesTable, QString(), TagKeyScope::AllRows) + 1;
+    if (n <= 0)
+        return; // the numbers could not be read: shown, and no record is begun
     const QString code = TagKey("TT", n);
     const QString name = DefaultTagTypeName(n);
     VOldDesc = ui->cbxTagType->count() > 0 ? ui->cbxTagType->currentText() : QString();
@@ -748,6 +751,19 @@ void TFrmTagType::btnCancelClick()
 
 bool TFrmTagType::InsertOrReplace()
 {
+    // The custom texts go into the submission record, whose fields a comma or a line break
+    // would break apart.
+    for (QLineEdit *edit : {ui->edtCusTxt1, ui->edtCusTxt2}) {
+        const QString text = edit->text().trimmed();
+        if (text.contains(u',') || text.contains(u'\n') || text.contains(u'\r')) {
+            ErrorMessage(this,
+                         tr("The custom text \"%1\" holds a comma or a line break, which the submission "
+                            "record cannot carry. Please remove it.")
+                             .arg(text));
+            edit->setFocus();
+            return false;
+        }
+    }
     ui->pnlWait->show();
     ui->pnlWait->repaint();
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -914,6 +930,11 @@ void TFrmTagType::btnDeleteClick()
     ShowRecord(ui->cbxTagType->itemData(std::max(i - 1, 0)).toString());
 }
 
+void TFrmTagType::btnPrintClick()
+{
+    PrintTagReport<TFrmTagTypesReport>(this);
+}
+
 void TFrmTagType::btnRenameClick()
 {
     if (CurrentState() == State::NoRecords)
@@ -925,7 +946,8 @@ void TFrmTagType::btnRenameClick()
     if (name.isEmpty())
         return;
     if (!VNewRecd) {
-        DmdTarvoData->hardCommit();
+        if (!CommitTagWork(this, "Errors Trying to UPDATE Names on " + TagTypesTable + "."))
+            return;
         TTagTypeRecord stored;
         if (!ReadTagType(VTypeNum, stored) || stored.Descrip != name)
             return; // not stored (the failure is in the log): the screen keeps the old name

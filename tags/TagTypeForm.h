@@ -58,6 +58,7 @@ private:
     void btnCancelClick();
     void btnDeleteClick();
     void btnRenameClick();
+    void btnPrintClick();
     void btnFrntPriorClick();
     void btnFrntFirstClick();
     void btnFrntLastClick();

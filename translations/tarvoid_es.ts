@@ -9,6 +9,13 @@
     </message>
 </context>
 <context>
+    <name>ApplicationRating</name>
+    <message>
+        <source>INCOMPLETE: The custom texts of the tag type &quot;%1&quot; hold a comma or a line break. Please correct them on the Tag Types screen.</source>
+        <translation>INCOMPLETO: Los textos personalizados del tipo de etiqueta &quot;%1&quot; contienen una coma o un salto de línea. Favor corregirlos en la pantalla de Tipos de Etiqueta.</translation>
+    </message>
+</context>
+<context>
     <name>BackupRestore</name>
     <message>
         <source>The folder for the Backup File does not exist.</source>
@@ -1755,6 +1762,237 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmHerdAccountReport</name>
+    <message>
+        <source>Don&apos;t Care</source>
+        <translation>No Importa</translation>
+    </message>
+    <message>
+        <source>Herd Account Profile</source>
+        <translation>Perfil de Cuenta del Hato</translation>
+    </message>
+    <message>
+        <source>Registration Form for Account Profile </source>
+        <translation>Formulario de Registro para Perfil de Cuenta </translation>
+    </message>
+    <message>
+        <source>(N/A)</source>
+        <translation>(N/D)</translation>
+    </message>
+    <message>
+        <source>Herd Owner Profile</source>
+        <translation>Perfil del Dueño del Hato</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City:</source>
+        <translation>Ciudad:</translation>
+    </message>
+    <message>
+        <source>State:</source>
+        <translation>Estado:</translation>
+    </message>
+    <message>
+        <source>ZIP:</source>
+        <translation>Código Postal:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>E-mail:</source>
+        <translation>Correo Electrónico:</translation>
+    </message>
+    <message>
+        <source>Herd Information and ID Program/Services</source>
+        <translation>Información del Hato y Programa/Servicios de ID</translation>
+    </message>
+    <message>
+        <source>Corvanta Herd #:</source>
+        <translation>Nro. de Hato Corvanta:</translation>
+    </message>
+    <message>
+        <source>DHIA HerdCode:</source>
+        <translation>Código de Hato DHIA:</translation>
+    </message>
+    <message>
+        <source>Farm Premise:</source>
+        <translation>Premisa de la Granja:</translation>
+    </message>
+    <message>
+        <source>Breed:</source>
+        <translation>Raza:</translation>
+    </message>
+    <message>
+        <source>ID Program:</source>
+        <translation>Programa de ID:</translation>
+    </message>
+    <message>
+        <source>Pedigree Type:</source>
+        <translation>Tipo de Pedigrí:</translation>
+    </message>
+    <message>
+        <source>Rush Service:</source>
+        <translation>Servicio Urgente:</translation>
+    </message>
+    <message>
+        <source>Calf Naming Preferences</source>
+        <translation>Preferencias para Nombrar Terneros</translation>
+    </message>
+    <message>
+        <source>Automatically generate names</source>
+        <translation>Generar nombres automáticamente</translation>
+    </message>
+    <message>
+        <source>Manually enter names</source>
+        <translation>Entrar nombres manualmente</translation>
+    </message>
+    <message>
+        <source>Prefix:</source>
+        <translation>Prefijo:</translation>
+    </message>
+    <message>
+        <source>Part 1:</source>
+        <translation>Parte 1:</translation>
+    </message>
+    <message>
+        <source>Part 2:</source>
+        <translation>Parte 2:</translation>
+    </message>
+    <message>
+        <source>Part 3:</source>
+        <translation>Parte 3:</translation>
+    </message>
+    <message>
+        <source>Identification Method</source>
+        <translation>Método de Identificación</translation>
+    </message>
+    <message>
+        <source>ID Option:</source>
+        <translation>Opción de ID:</translation>
+    </message>
+    <message>
+        <source>Request Certificate:</source>
+        <translation>Pedir Certificado:</translation>
+    </message>
+    <message>
+        <source>Order Custom IDs:</source>
+        <translation>Ordenar IDs Personalizadas:</translation>
+    </message>
+    <message>
+        <source>USDA Series Tag:</source>
+        <translation>Etiqueta Serie USDA:</translation>
+    </message>
+    <message>
+        <source>Farm Letters:</source>
+        <translation>Letras de la Granja:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tattoos</source>
+        <translation>Tatuajes</translation>
+    </message>
+    <message>
+        <source>Freezes</source>
+        <translation>Marcas en Frío</translation>
+    </message>
+    <message>
+        <source>-- No Tag Series Options Selected --</source>
+        <translation>-- Opciones para Series de Etiquetas No Seleccionadas --</translation>
+    </message>
+    <message>
+        <source>-- No Custom Tags Options Selected --</source>
+        <translation>-- Opciones Para Etiquetas Personalizadas No Seleccionadas --</translation>
+    </message>
+    <message>
+        <source>Official Method is with photos or sketches.</source>
+        <translation>Método Oficial es con fotos o esquemas.</translation>
+    </message>
+    <message>
+        <source>National ID #&apos;s from DHIA or another source. Or tags may not be sequentially, each application MUST have either National or RFID ID#.</source>
+        <translation>Nros. de ID Nacional son DHIA u otra fuente. O etiquetas no están secuencialmente, c/ Aplicación DEBE tener # ID Nacional o RFID.</translation>
+    </message>
+    <message>
+        <source>More than one profile, each with specific Tag Series.</source>
+        <translation>Más de un perfil, c/u con Series Etiq.específicas.</translation>
+    </message>
+    <message>
+        <source>ID Tags attached to all calves identified with Corvanta Association.</source>
+        <translation>Etiquetas &amp;ID p/todos los terneros identificadas con la Asociación Corvanta</translation>
+    </message>
+    <message>
+        <source>No Custom Tags ordered.</source>
+        <translation>No se ordenaron Etiquetas Personales.</translation>
+    </message>
+    <message>
+        <source>One Custom Tag in this Profile.</source>
+        <translation>Una Etiqueta Personal en éste Perfil.</translation>
+    </message>
+    <message>
+        <source>More than One Custom Tag Type. Animal Groups Defined.</source>
+        <translation>Más de Un Tipo de Etiq.Personal. Grupos de Animales Definidos.</translation>
+    </message>
+    <message>
+        <source>More than One Profile with specific animal groups in each profile.</source>
+        <translation>Mas de un Perfíl con específicos grupos de animales en cada perfil.</translation>
+    </message>
+    <message>
+        <source>Tag Series</source>
+        <translation>Series de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Series Option:</source>
+        <translation>Opción de Series de Etiquetas:</translation>
+    </message>
+    <message>
+        <source>Tag Series Available:</source>
+        <translation>Series de Etiquetas Disponibles:</translation>
+    </message>
+    <message>
+        <source>(No Tag Series Available)</source>
+        <translation>(Series de Etiquetas No Disponibles)</translation>
+    </message>
+    <message>
+        <source>Custom Tags:</source>
+        <translation>Etiquetas Personalizadas:</translation>
+    </message>
+    <message>
+        <source>Custom Tags Option:</source>
+        <translation>Opción de Etiquetas Personalizadas:</translation>
+    </message>
+    <message>
+        <source>Tag Assignments Available:</source>
+        <translation>Asignaciones de Etiquetas Disponibles:</translation>
+    </message>
+    <message>
+        <source>(No Animal Groups Assigned)</source>
+        <translation>(No Hay Grupos de Animales Groups Asignados)</translation>
+    </message>
+    <message>
+        <source>Tag Types Available:</source>
+        <translation>Tipos de Etiquetas Disponibles:</translation>
+    </message>
+    <message>
+        <source>(No Tag Type Assigned)</source>
+        <translation>(No Hay Tipo de Etiqueta Asignado)</translation>
+    </message>
+    <message>
+        <source>Last date applications were submitted for this Profile: </source>
+        <translation>Ultima fecha de aplicaciones enviadas para éste Perfíl: </translation>
+    </message>
+    <message>
+        <source>You have never submitted applications for this Profile.</source>
+        <translation>Ud.todavía no ha enviado aplicaciones para éste Perfíl.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmLogManagement</name>
     <message>
         <source>Log Management</source>
@@ -1866,6 +2104,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
 </context>
 <context>
     <name>TFrmManualApps</name>
+    <message>
+        <source>INCOMPLETE: A Dam ID is required for Basic registration.</source>
+        <translation>INCOMPLETO: Se requiere un ID de Madre para el registro Básico.</translation>
+    </message>
     <message>
         <source>Manual Applications</source>
         <translation>Aplicaciones Manuales</translation>
@@ -2379,10 +2621,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <translation>Fecha Serv.Inicial:</translation>
     </message>
     <message>
-        <source>Enter Dates between %1 and %2.</source>
-        <translation>Ingresar Fechas entre %1 y %2.</translation>
-    </message>
-    <message>
         <source>Please enter a valid date</source>
         <translation>Por favor ingrese una fecha válida</translation>
     </message>
@@ -2487,6 +2725,85 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmMultiAnimalReport</name>
+    <message>
+        <source>Application overview</source>
+        <translation>Resumen de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Calf Id.</source>
+        <translation>Id. Ternero</translation>
+    </message>
+    <message>
+        <source>Barn name</source>
+        <translation>Nombre establo</translation>
+    </message>
+    <message>
+        <source>DOB</source>
+        <translation>F.Nac.</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Full name</source>
+        <translation>Nombre completo</translation>
+    </message>
+    <message>
+        <source>Reg/National ID</source>
+        <translation>ID Reg/Nacional</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>USDA</source>
+        <translation>USDA</translation>
+    </message>
+    <message>
+        <source>Sire ID</source>
+        <translation>ID Semental</translation>
+    </message>
+    <message>
+        <source>Calves</source>
+        <translation>Terneros</translation>
+    </message>
+    <message>
+        <source>Dam ID</source>
+        <translation>ID Madre</translation>
+    </message>
+    <message>
+        <source>Breeding</source>
+        <translation>Cruza</translation>
+    </message>
+    <message>
+        <source>Service date</source>
+        <translation>F.Servicio</translation>
+    </message>
+    <message>
+        <source>Tag Type</source>
+        <translation>Tipo Etiq.</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Enviada</translation>
+    </message>
+    <message>
+        <source>Reg</source>
+        <translation>Reg</translation>
+    </message>
+    <message>
+        <source>Pending</source>
+        <translation>Pendiente</translation>
+    </message>
+</context>
+<context>
     <name>TFrmNewSire</name>
     <message>
         <source>New Service Sire</source>
@@ -2571,6 +2888,204 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>WARNING! A Sire with this Registration Number ALREADY EXISTS. Do You Wish to Continue?</source>
         <translation>¡ADVERTENCIA! Un Semental con este Número de Registro YA EXISTE. ¿Desea Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPackingSlip</name>
+    <message>
+        <source>Tarvo ID. Calf Application Packing Slip</source>
+        <translation>Tarvo ID. Lista de Empaque de Aplicaciones de Terneros</translation>
+    </message>
+    <message>
+        <source>Calf ID</source>
+        <translation>ID Ternero</translation>
+    </message>
+    <message>
+        <source>Natl ID</source>
+        <translation>ID Nacional</translation>
+    </message>
+    <message>
+        <source>DOB</source>
+        <translation>F.Nac.</translation>
+    </message>
+    <message>
+        <source>Sex</source>
+        <translation>Sexo</translation>
+    </message>
+    <message>
+        <source>Sire ID</source>
+        <translation>ID Semental</translation>
+    </message>
+    <message>
+        <source>Dam ID</source>
+        <translation>ID Madre</translation>
+    </message>
+    <message>
+        <source>Tag Serial</source>
+        <translation>Serie Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag Order Code</source>
+        <translation>Código Orden Etiqueta</translation>
+    </message>
+    <message>
+        <source>Breeding</source>
+        <translation>Cruza</translation>
+    </message>
+    <message>
+        <source>Serv Date</source>
+        <translation>F.Servicio</translation>
+    </message>
+    <message>
+        <source>Calf Name</source>
+        <translation>Nombre Ternero</translation>
+    </message>
+    <message>
+        <source>USDA</source>
+        <translation>USDA</translation>
+    </message>
+    <message>
+        <source>Barn Name</source>
+        <translation>Nombre Establo</translation>
+    </message>
+    <message>
+        <source>Sketch/ Photos</source>
+        <translation>Esquemas/ Fotos</translation>
+    </message>
+    <message>
+        <source>Application submitted by:</source>
+        <translation>Aplicación enviada por:</translation>
+    </message>
+    <message>
+        <source>Account:</source>
+        <translation>Cuenta:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Memo:</source>
+        <translation>Memo:</translation>
+    </message>
+    <message>
+        <source>Send to:</source>
+        <translation>Enviar a:</translation>
+    </message>
+    <message>
+        <source>Registry Department</source>
+        <translation>Departamento de Registros</translation>
+    </message>
+    <message>
+        <source>(None)</source>
+        <translation>(Nada)</translation>
+    </message>
+    <message>
+        <source>Photo(s)</source>
+        <translation>Foto(s)</translation>
+    </message>
+    <message>
+        <source>Sketch</source>
+        <translation>Diagrama</translation>
+    </message>
+    <message>
+        <source>File &apos;</source>
+        <translation>Archivo &apos;</translation>
+    </message>
+    <message>
+        <source>&apos; created using: </source>
+        <translation>&apos; creado usando: </translation>
+    </message>
+    <message>
+        <source> record(s) listed</source>
+        <translation> registro(s) listado(s)</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmPrintApps</name>
+    <message>
+        <source>Print Calf Applications</source>
+        <translation>Imprimir Aplicaciones de Terneros</translation>
+    </message>
+    <message>
+        <source>Select applications to print</source>
+        <translation>Elegir aplicaciones para imprimir</translation>
+    </message>
+    <message>
+        <source>&amp;Complete Apps</source>
+        <translation>Apps &amp;Completas</translation>
+    </message>
+    <message>
+        <source>Print ONLY Complete Applications.</source>
+        <translation>Imprimir SOLO Aplicaciones Completas.</translation>
+    </message>
+    <message>
+        <source>&amp;Incomplete Apps</source>
+        <translation>Apps &amp;Incompletas</translation>
+    </message>
+    <message>
+        <source>Print ONLY Incomplete Applications.</source>
+        <translation>Imprimir SOLO Aplicaciones Incompletas.</translation>
+    </message>
+    <message>
+        <source>Apps w/&amp;Missing Tags</source>
+        <translation>Apps c/Etiquetas &amp;Faltantes</translation>
+    </message>
+    <message>
+        <source>Print ONLY Applications with Missing Tags.</source>
+        <translation>Imprimir SOLO Aplicaciones con Etiquetas Faltantes.</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Elegir &amp;Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect All</source>
+        <translation>&amp;Deselegir Todas</translation>
+    </message>
+    <message>
+        <source>Print Overview (many apps on one page)</source>
+        <translation>Imprimir Resumen (muchas apps en una página)</translation>
+    </message>
+    <message>
+        <source>Print Details (one app on each page)</source>
+        <translation>Imprimir Detalles (una app en cada página)</translation>
+    </message>
+    <message>
+        <source>&amp;Print/Preview</source>
+        <translation>&amp;Imprimir/Vista Previa</translation>
+    </message>
+    <message>
+        <source>Proceed to Preview and/or Print Selected Applications.</source>
+        <translation>Proceder a la Vista Previa y/o Imprimir las Aplicaciones Elegidas.</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Cerrar</translation>
+    </message>
+    <message>
+        <source>Close this Screen and Return to REVIEW Screen.</source>
+        <translation>Cerrar esta Pantalla y Volver a la Pantalla de REVISIÓN.</translation>
+    </message>
+    <message>
+        <source>No Barn</source>
+        <translation>No Establo</translation>
+    </message>
+    <message>
+        <source>Applications selected for printing: </source>
+        <translation>Aplicaciones elegidas para imprimir: </translation>
     </message>
 </context>
 <context>
@@ -2757,6 +3272,245 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>ALL Sires WILL BE Removed from USER SIRES Table!, Do You Wish to Continue?</source>
         <translation>¡TODOS los Sementales SERÁN Eliminados de la Tabla de SEMENTALES DEL USUARIO!, ¿Desea Continuar?</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmSingleAnimalReport</name>
+    <message>
+        <source>Registration Forms</source>
+        <translation>Formularios de Registro</translation>
+    </message>
+    <message>
+        <source>Registration Form for Animal </source>
+        <translation>Formulario de Registro para Animal </translation>
+    </message>
+    <message>
+        <source>Application Status : </source>
+        <translation>Estado Aplicación : </translation>
+    </message>
+    <message>
+        <source>. Submitted on </source>
+        <translation>. Enviada en </translation>
+    </message>
+    <message>
+        <source>, Not Yet Submitted</source>
+        <translation>, Aún Sin Enviar</translation>
+    </message>
+    <message>
+        <source>Basic Calf Information</source>
+        <translation>Información Básica del Ternero</translation>
+    </message>
+    <message>
+        <source>Calf Number:</source>
+        <translation>Número de Ternero:</translation>
+    </message>
+    <message>
+        <source>Barn name:</source>
+        <translation>Nombre de establo:</translation>
+    </message>
+    <message>
+        <source>Date of birth:</source>
+        <translation>Fecha de nacimiento:</translation>
+    </message>
+    <message>
+        <source>Sex:</source>
+        <translation>Sexo:</translation>
+    </message>
+    <message>
+        <source>Color:</source>
+        <translation>Color:</translation>
+    </message>
+    <message>
+        <source>USDA:</source>
+        <translation>USDA:</translation>
+    </message>
+    <message>
+        <source>Country:</source>
+        <translation>País:</translation>
+    </message>
+    <message>
+        <source>Reg/National ID</source>
+        <translation>ID Reg/Nacional</translation>
+    </message>
+    <message>
+        <source>Full name:</source>
+        <translation>Nombre completo:</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Registry status:</source>
+        <translation>Estado de registro:</translation>
+    </message>
+    <message>
+        <source>Service Sire</source>
+        <translation>Semental de Servicio</translation>
+    </message>
+    <message>
+        <source>Previous Service Sire</source>
+        <translation>Semental de Servicio Previo</translation>
+    </message>
+    <message>
+        <source>NAAB:</source>
+        <translation>NAAB:</translation>
+    </message>
+    <message>
+        <source>ID Number:</source>
+        <translation>Número de ID:</translation>
+    </message>
+    <message>
+        <source>Short Name:</source>
+        <translation>Nombre Corto:</translation>
+    </message>
+    <message>
+        <source>Full Name:</source>
+        <translation>Nombre Completo:</translation>
+    </message>
+    <message>
+        <source>Dam</source>
+        <translation>Madre</translation>
+    </message>
+    <message>
+        <source>ID:</source>
+        <translation>ID:</translation>
+    </message>
+    <message>
+        <source>Barn Name/ID:</source>
+        <translation>Nombre Establo/ID:</translation>
+    </message>
+    <message>
+        <source>Number of calves:</source>
+        <translation>Número de terneros:</translation>
+    </message>
+    <message>
+        <source>Twin Sex Opposite:</source>
+        <translation>Mellizos de Sexo Opuesto:</translation>
+    </message>
+    <message>
+        <source>Breeding</source>
+        <translation>Cruza</translation>
+    </message>
+    <message>
+        <source>Breeding type:</source>
+        <translation>Tipo de cruza:</translation>
+    </message>
+    <message>
+        <source>Service date:</source>
+        <translation>Fecha de servicio:</translation>
+    </message>
+    <message>
+        <source>Start Service Date:</source>
+        <translation>Fecha Inicio Servicio:</translation>
+    </message>
+    <message>
+        <source>Previous Service Date:</source>
+        <translation>Fecha Servicio Previo:</translation>
+    </message>
+    <message>
+        <source>Embryo transfer type:</source>
+        <translation>Tipo de transferencia de embrión:</translation>
+    </message>
+    <message>
+        <source>ET Frozen:</source>
+        <translation>TE Congelado:</translation>
+    </message>
+    <message>
+        <source>Recovery (Freeze) date:</source>
+        <translation>Fecha de recuperación (congelado):</translation>
+    </message>
+    <message>
+        <source>Transfer date:</source>
+        <translation>Fecha de transferencia:</translation>
+    </message>
+    <message>
+        <source>Recipient animal:</source>
+        <translation>Animal receptor:</translation>
+    </message>
+    <message>
+        <source>Recipient country:</source>
+        <translation>País del receptor:</translation>
+    </message>
+    <message>
+        <source>Options</source>
+        <translation>Opciones</translation>
+    </message>
+    <message>
+        <source>Certificate:</source>
+        <translation>Certificado:</translation>
+    </message>
+    <message>
+        <source>Rush order:</source>
+        <translation>Pedido urgente:</translation>
+    </message>
+    <message>
+        <source>Pedigree request:</source>
+        <translation>Pedido de pedigrí:</translation>
+    </message>
+    <message>
+        <source>Genotyping:</source>
+        <translation>Genotipado:</translation>
+    </message>
+    <message>
+        <source>BLAD:</source>
+        <translation>BLAD:</translation>
+    </message>
+    <message>
+        <source>CVM:</source>
+        <translation>CVM:</translation>
+    </message>
+    <message>
+        <source>Identification</source>
+        <translation>Identificación</translation>
+    </message>
+    <message>
+        <source>ID Option:</source>
+        <translation>Opción de ID:</translation>
+    </message>
+    <message>
+        <source>Tag Type to order:</source>
+        <translation>Tipo de Etiqueta a ordenar:</translation>
+    </message>
+    <message>
+        <source>Tags</source>
+        <translation>Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tattoos</source>
+        <translation>Tatuajes</translation>
+    </message>
+    <message>
+        <source>Freezes</source>
+        <translation>Marcas en Frío</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Billing account:</source>
+        <translation>Cuenta facturada:</translation>
+    </message>
+    <message>
+        <source>Name:</source>
+        <translation>Nombre:</translation>
+    </message>
+    <message>
+        <source>Address:</source>
+        <translation>Dirección:</translation>
+    </message>
+    <message>
+        <source>City, State, Zip:</source>
+        <translation>Ciudad, Estado, Código Postal:</translation>
+    </message>
+    <message>
+        <source>Phone:</source>
+        <translation>Teléfono:</translation>
+    </message>
+    <message>
+        <source>Breed:</source>
+        <translation>Raza:</translation>
     </message>
 </context>
 <context>
@@ -3106,6 +3860,29 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmTagAssignmentsReport</name>
+    <message>
+        <source>Animal Groups Information</source>
+        <translation>Información de Grupo de Animales</translation>
+    </message>
+    <message>
+        <source>Animal Groups Overview</source>
+        <translation>Listado de Grupos de Animales</translation>
+    </message>
+    <message>
+        <source>Animal Group Name</source>
+        <translation>Nombre de Grupo de Animales</translation>
+    </message>
+    <message>
+        <source>Herd Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Animal Group Description</source>
+        <translation>Descripción de Grupo de Animales</translation>
+    </message>
+</context>
+<context>
     <name>TFrmTagSeries</name>
     <message>
         <source>Inventoried Tag Series</source>
@@ -3229,7 +4006,58 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmTagSeriesReport</name>
+    <message>
+        <source>Tag Series Information</source>
+        <translation>Información de Series de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Series Overview</source>
+        <translation>Listado de las Series de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Series Name</source>
+        <translation>Nombre de la Serie</translation>
+    </message>
+    <message>
+        <source>Herd Account Nr.</source>
+        <translation>Número de Cuenta</translation>
+    </message>
+    <message>
+        <source>Start Management ID.</source>
+        <translation>ID. Administrativo Inicial</translation>
+    </message>
+    <message>
+        <source>End Management ID.</source>
+        <translation>ID. Administrativo Final</translation>
+    </message>
+    <message>
+        <source>Start National ID.</source>
+        <translation>ID. Nacional Inicial</translation>
+    </message>
+    <message>
+        <source>End National ID.</source>
+        <translation>ID. Nacional Final</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>ACTIVE</source>
+        <translation>ACTIVA</translation>
+    </message>
+    <message>
+        <source>INACTIVE</source>
+        <translation>INACTIVA</translation>
+    </message>
+</context>
+<context>
     <name>TFrmTagType</name>
+    <message>
+        <source>The custom text &quot;%1&quot; holds a comma or a line break, which the submission record cannot carry. Please remove it.</source>
+        <translation>El texto personalizado &quot;%1&quot; contiene una coma o un salto de línea, que el registro de envío no puede llevar. Favor quitarlo.</translation>
+    </message>
     <message>
         <source>Tag Type Setup</source>
         <translation>Configuración de Tipos de Etiqueta</translation>
@@ -3389,6 +4217,25 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>TAG TYPE</source>
         <translation>TIPO DE ETIQUETA</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmTagTypesReport</name>
+    <message>
+        <source>Tag Types Information</source>
+        <translation>Información de Tipos de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag Types Overview</source>
+        <translation>Listado de Tipos de Etiquetas</translation>
+    </message>
+    <message>
+        <source>Tag Type Name</source>
+        <translation>Nombre de Etiqueta</translation>
+    </message>
+    <message>
+        <source>Tag Type Description</source>
+        <translation>Descripción de Etiqueta</translation>
     </message>
 </context>
 <context>
@@ -3623,6 +4470,41 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmUserSiresList</name>
+    <message>
+        <source>User Sire List</source>
+        <translation>Lista de Sementales del Usuario</translation>
+    </message>
+    <message>
+        <source>TARVO User Sire List</source>
+        <translation>Lista TARVO de Sementales del Usuario</translation>
+    </message>
+    <message>
+        <source>NAAB</source>
+        <translation>NAAB</translation>
+    </message>
+    <message>
+        <source>Registration</source>
+        <translation>Registro</translation>
+    </message>
+    <message>
+        <source>Country</source>
+        <translation>País</translation>
+    </message>
+    <message>
+        <source>User Name</source>
+        <translation>Nombre Usuario</translation>
+    </message>
+    <message>
+        <source>Short Name</source>
+        <translation>Nombre Corto</translation>
+    </message>
+    <message>
+        <source>Long Name</source>
+        <translation>Nombre Largo</translation>
+    </message>
+</context>
+<context>
     <name>TFrmUsrControls</name>
     <message>
         <source>User Options</source>
@@ -3778,6 +4660,13 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TagReports</name>
+    <message>
+        <source>GENERIC</source>
+        <translation>GENERICO</translation>
+    </message>
+</context>
+<context>
     <name>TagSeries</name>
     <message>
         <source>These Herd Mgmt.IDs. overlap with Series </source>
@@ -3879,6 +4768,41 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>... and %1 more error(s) (see the activity log).</source>
         <translation>... y %1 error(es) más (vea el registro de actividades).</translation>
+    </message>
+</context>
+<context>
+    <name>TarvoReport</name>
+    <message>
+        <source>Printed on </source>
+        <translation>Impreso en </translation>
+    </message>
+    <message>
+        <source>Page </source>
+        <translation>Pag. </translation>
+    </message>
+    <message>
+        <source>Save as PDF...</source>
+        <translation>Guardar como PDF...</translation>
+    </message>
+    <message>
+        <source>Save as PDF</source>
+        <translation>Guardar como PDF</translation>
+    </message>
+    <message>
+        <source>PDF files (*.pdf)</source>
+        <translation>Archivos PDF (*.pdf)</translation>
+    </message>
+    <message>
+        <source>The report could not be saved as PDF.</source>
+        <translation>El reporte no pudo guardarse como PDF.</translation>
+    </message>
+    <message>
+        <source>Left:</source>
+        <translation>Izquierda:</translation>
+    </message>
+    <message>
+        <source>Right:</source>
+        <translation>Derecha:</translation>
     </message>
 </context>
 <context>

@@ -526,7 +526,7 @@ void TestAccountProfile::storedProfileShowsInItsControls()
     QCOMPARE(Button("btnCancel")->text(), QString("&Close"));
     QVERIFY(Button("btnDelete")->isEnabled());
     QVERIFY(!Button("btnSave")->isEnabled());
-    QVERIFY(!Button("btnPrint")->isEnabled());
+    QVERIFY(Button("btnPrint")->isEnabled()); // the profile report
 
     Combo("cbxAccounts")->setCurrentIndex(1);
     QCOMPARE(m_screen->ShownAccNmbr(), QString("A123451"));

@@ -402,23 +402,24 @@ void TestSires::searchMatchesTheEngine_data()
     QTest::addColumn<int>("searchIn");
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("column");
+    QTest::addColumn<bool>("some"); // whether the delivered list (and the sire added here) has matches
 
     QTest::newRow("NAAB part") << int(TSireSearchIn::NaabOrRegistration) << "HO01"
-                               << "";
+                               << "" << true;
     QTest::newRow("registration part") << int(TSireSearchIn::NaabOrRegistration) << "3063"
-                                       << "";
+                                       << "" << true;
     QTest::newRow("lower case") << int(TSireSearchIn::NaabOrRegistration) << "je0"
-                                << "";
+                                << "" << true;
     QTest::newRow("short name") << int(TSireSearchIn::ShortName) << "AR"
-                                << "FSHONAME";
+                                << "FSHONAME" << true;
     QTest::newRow("long name") << int(TSireSearchIn::LongName) << "ridge"
-                               << "FLONNAME";
+                               << "FLONNAME" << true;
     QTest::newRow("user name") << int(TSireSearchIn::UserName) << "BR"
-                               << "FUSENAME";
+                               << "FUSENAME" << true;
     QTest::newRow("apostrophe") << int(TSireSearchIn::LongName) << "O'N"
-                                << "FLONNAME";
+                                << "FLONNAME" << true;
     QTest::newRow("nothing") << int(TSireSearchIn::ShortName) << "QQQQ"
-                             << "FSHONAME";
+                             << "FSHONAME" << false;
 }
 
 void TestSires::searchMatchesTheEngine()
@@ -426,6 +427,9 @@ void TestSires::searchMatchesTheEngine()
     QFETCH(int, searchIn);
     QFETCH(QString, text);
     QFETCH(QString, column);
+    QFETCH(bool, some);
+    AddSire("MASTER_SIRES", "777HO07777|840003000777777|USA|PRIDE|O'NEIL PRIDE|");
+    InvalidateMasterSireIndex();
     TSireListModel model("MASTER_SIRES");
     TSireListQuery query;
     query.Text = text;
@@ -438,7 +442,7 @@ void TestSires::searchMatchesTheEngine()
     if (column.isEmpty())
         values.insert("T2", text);
     const int expected = Count("Select Count(*) From MASTER_SIRES Where " + where, values);
-    QVERIFY(expected >= 0);
+    QCOMPARE(expected > 0, some);
     QCOMPARE(model.MatchCount(), expected);
     QCOMPARE(model.rowCount(), std::min(expected, int(TSireListModel::PageSize)));
     for (int row = 0; row < model.rowCount(); ++row) {

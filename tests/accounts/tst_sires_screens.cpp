@@ -13,6 +13,7 @@
 #include "TarvoLog.h"
 #include "TarvoMessages.h"
 #include "TestSupport.h"
+#include "UserOptions.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -22,6 +23,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScreen>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QTableView>
@@ -158,6 +160,7 @@ private Q_SLOTS:
 
     // The list screen
     void opensSearchesAndLogs();
+    void maximisePreferenceFillsTheScreen();
     void displayAndSortOptions();
     void addFromMasterToUserList();
     void addingAnExistingSireWarns();
@@ -205,6 +208,24 @@ void TestSireScreens::cleanup()
     TarvoLogClose();
     m_folder.reset();
     DialogSeam::setEnabled(false);
+}
+
+// With the preference to maximise screens the sire list and the sire editor fill the screen
+// above the taskbar; without it they keep their own size.
+void TestSireScreens::maximisePreferenceFillsTheScreen()
+{
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    ResizeSc = true;
+    QVERIFY(OpenList());
+    QCOMPARE(m_list->frameGeometry().size(), available.size());
+    TFrmNewSire editor(nullptr);
+    editor.show();
+    QCOMPARE(editor.frameGeometry().size(), available.size());
+    editor.close();
+    m_list->close();
+    ResizeSc = false;
+    QVERIFY(OpenList());
+    QVERIFY(m_list->frameGeometry().size() != available.size());
 }
 
 TFrmServiceSire *TestSireScreens::OpenList()
@@ -325,6 +346,8 @@ void TestSireScreens::addFromMasterToUserList()
     Click(m_list.get(), "btnAddToUserList");
     QCOMPARE(UserSires(), QStringList({"001AY01373|169416586|GRARRIM"}));
     QCOMPARE(m_list->UserModel()->MatchCount(), 1);
+    QCOMPARE(Child<QStatusBar>(m_list.get(), "stbServiceSire")->currentMessage(),
+             QString("Master Sires: %1 - User Sires: 1").arg(master->MatchCount()));
 
     // A double click copies too.
     const int other = RowOf(master, "001AY01376");

@@ -17,12 +17,14 @@
 #include "TestSupport.h"
 #include "UserControlsForm.h"
 #include "UserOptions.h"
+#include "tags/TagSeriesForm.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -110,6 +112,7 @@ private Q_SLOTS:
     void cleanCowsTableShowsAFailedDelete();
     void fixAppsReviewTableRebuildsTheView();
     void focusChangesReachTheActiveScreen();
+    void focusHighlightOnTheOtherScreens();
     void submitDeclaration_data();
     void submitDeclaration();
     void helpOpensOnTheGuideInTheCurrentLanguage_data();
@@ -501,6 +504,32 @@ void TestMainWindow::focusChangesReachTheActiveScreen()
     QVERIFY(QTest::qWaitForWindowActive(&screen));
     screen.second->setFocus();
     QCOMPARE(screen.reported, static_cast<QWidget *>(screen.second));
+}
+
+// The screens the routing names without a handler of their own get the highlight from it, when
+// the preference is on; the field gets its own colour back when the focus leaves.
+void TestMainWindow::focusHighlightOnTheOtherScreens()
+{
+    QVERIFY(Main());
+    const QColor highlight(235, 208, 169);
+    HighLite = true;
+    TFrmTagSeries series(nullptr);
+    series.show();
+    QVERIFY(QTest::qWaitForWindowActive(&series));
+    QTest::mouseClick(series.findChild<QPushButton *>("btnNew"), Qt::LeftButton); // fields to type in
+    auto *start = series.findChild<QLineEdit *>("edtStrMgId");
+    auto *end = series.findChild<QLineEdit *>("edtEndMgId");
+    QVERIFY(start && end);
+    const QColor own = end->palette().color(QPalette::Base);
+    end->setFocus();
+    QTRY_COMPARE(end->palette().color(QPalette::Base), highlight);
+    start->setFocus();
+    QTRY_COMPARE(start->palette().color(QPalette::Base), highlight);
+    QCOMPARE(end->palette().color(QPalette::Base), own);
+    HighLite = false;
+    end->setFocus();
+    QTRY_COMPARE(start->palette().color(QPalette::Base), own);
+    QCOMPARE(end->palette().color(QPalette::Base), own);
 }
 
 void TestMainWindow::submitDeclaration_data()

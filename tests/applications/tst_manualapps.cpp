@@ -144,6 +144,9 @@ private Q_SLOTS:
     void deleteAsksAndRemovesRowDamAndPictures();
     void submittedApplicationIsReadOnly();
     void updateTouchesOnlyThePendingRow();
+    void smallEditKeepsTheStoredTagType();
+    void nationalIDFieldFollowsTheShownRecord();
+    void basicApplicationNeedsADamID();
     void breedingTypeEnablesTheEmbryoFields_data();
     void breedingTypeEnablesTheEmbryoFields();
     void transferDateWindow_data();
@@ -156,6 +159,7 @@ private Q_SLOTS:
     void discontinuedIDOptionIsRefused();
     void partialSireOpensTheSireList();
     void spanishTextsOnALanguageSwitch();
+    void mnemonicsAreUniqueInBothLanguages();
     void wholeApplicationByKeyboard();
     void confirmingADoubtfulServiceDate();
     void focusHighlightGivesTheCheckColourBack();
@@ -336,7 +340,8 @@ void TestManualApps::liveChecksColourAndExplain_data()
               incomplete = int(FieldTone::Incomplete);
     QTest::newRow("management ID 0") << "edtManagementID"
                                      << "0" << 1 << incomplete
-                                     << ManagementIDMessage(MngmtIdFault::OutOfRange);
+                                     << "INCOMPLETE: Enter a VALID Management ID Number. Must be greater "
+                                        "than 0 and only up to 6 digits.";
     QTest::newRow("management ID of six digits")
         << "edtManagementID"
         << "999999" << 1 << window << "Insert a Number greater than 0 and less or equal than 999999.";
@@ -383,8 +388,9 @@ void TestManualApps::liveChecksColourAndExplain_data()
                                                     << verify << "Verify: double-check the service date.";
     QTest::newRow("service 280 days before birth") << "bedtServiceDate" << DateText(-30 - 280) << 10 << window
                                                    << "Provide a Service Date within accepted ranges.";
-    QTest::newRow("USDA tag of 8 characters") << "edtUSDA"
-                                              << "12ABC345" << 4 << incomplete << USDAMessage(2);
+    QTest::newRow("USDA tag of 8 characters")
+        << "edtUSDA"
+        << "12ABC345" << 4 << incomplete << "USDA Tag length should be 9 characters only.";
 }
 
 void TestManualApps::liveChecksColourAndExplain()
@@ -697,6 +703,93 @@ void TestManualApps::updateTouchesOnlyThePendingRow()
         (QStringList{"N|O'NEIL|P|N|N", "Y|<null>|N|<null>|<null>"}));
 }
 
+// An application with its own ID settings, no tag ordered and a stored tag type: a small edit
+// saves the type as it was; choosing another type stores that one.
+void TestManualApps::smallEditKeepsTheStoredTagType()
+{
+    QVERIFY(AddTagType("TT0001", "FIRST TAGS"));
+    QVERIFY(AddTagType("TT0002", "SECOND TAGS"));
+    QVERIFY(AddCalf(100, Account, "F", QDateTime(),
+                    {{"FACCSETS", "N"}, {"FIDOPTIO", 0}, {"FOVPTAGS", "N"}, {"FTYPNMBR", "TT0001"}}));
+    QVERIFY(Open());
+    QCOMPARE(m_screen->StoredMngmtId(), QString("100"));
+    Type("edtBarnName", "SUNNY");
+    Click("btnSave");
+    QCOMPARE(ShownTexts(), QStringList());
+    QCOMPARE(QueryRows("Select FBARNAME, FTYPNMBR, FIDOPTIO From APPLICATIONS"),
+             QStringList{"SUNNY|TT0001|0"});
+
+    Combo("cbxIDOption")->setCurrentIndex(4); // Tag ID (2 tags): the list opens
+    QComboBox *types = Combo("cbxTagType");
+    QVERIFY(types->isEnabled());
+    QCOMPARE(CodeOf(types), QString()); // a new ID option starts without a type
+    types->setCurrentIndex(types->findData("TT0002"));
+    Click("btnSave");
+    QCOMPARE(ShownTexts(), QStringList());
+    QCOMPARE(QueryRows("Select FTYPNMBR, FIDOPTIO From APPLICATIONS"), QStringList{"TT0002|4"});
+}
+
+// The national ID field is greyed only while it shows the number the account's own tag series
+// gives the management ID; loading, New and Cancel set its state and never rewrite the number.
+void TestManualApps::nationalIDFieldFollowsTheShownRecord()
+{
+    const QString account = Account + ' ';
+    QVERIFY(
+        ExecSql("Update HERD_ACCOUNT Set FIDOPTON = 4, FTAGSERS = 2 Where FACCNMBR = :A", {{"A", account}}));
+    QVERIFY(ExecSql("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, "
+                    "FENDAMID, FISACTIV) Values ('TS0001', 'OWN', :A, 100, 199, 123456788, :E, 'Y')",
+                    {{"A", account}, {"E", AmericanIDOffset(123456788, 99)}}));
+    const QString computed = QString::number(AmericanIDOffset(123456788, 50));
+    QVERIFY(AddCalf(150, Account, "F", QDateTime(), {{"FIDOPTIO", 4}, {"FAMIDCOD", computed}}));
+    QVERIFY(AddCalf(160, Account, "F", QDateTime(), {{"FIDOPTIO", 4}, {"FAMIDCOD", "123456788"}}));
+    QVERIFY(AddCalf(200, Account, "F", QDateTime(), {{"FIDOPTIO", 4}, {"FAMIDCOD", "555"}}));
+    QVERIFY(Open());
+    QLineEdit *id = Edit("edtAmID");
+    const QList<std::tuple<int, QString, bool>> shown{
+        {150, computed, false},   // the series' own number
+        {160, "123456788", true}, // another management ID's number: to be corrected
+        {200, "555", true}};      // outside every series
+    for (const auto &[mngmt, number, enabled] : shown) {
+        m_screen->ShowApplication(QString::number(mngmt), Account, true);
+        QCOMPARE(m_screen->StoredMngmtId(), QString::number(mngmt));
+        QCOMPARE(id->text(), number);
+        QCOMPARE(id->isEnabled(), enabled);
+    }
+
+    Click("btnNew");
+    QVERIFY(id->isEnabled());
+    Type("edtManagementID", "101");
+    QCOMPARE(id->text(), QString::number(AmericanIDOffset(123456788, 1)));
+    QVERIFY(!id->isEnabled());
+    Click("btnCancel");
+    QCOMPARE(m_screen->StoredMngmtId(), QString("200"));
+    QCOMPARE(id->text(), QString("555"));
+    QVERIFY(id->isEnabled());
+    QCOMPARE(QueryRows("Select FMNGMTID, FAMIDCOD From APPLICATIONS Order By FMNGMTID"),
+             (QStringList{"150|" + computed, "160|123456788", "200|555"}));
+}
+
+// A Basic application without a dam ID is incomplete, and its hint says why.
+void TestManualApps::basicApplicationNeedsADamID()
+{
+    QVERIFY(ExecSql("Update HERD_ACCOUNT Set FREGTYPE = 0"));
+    QVERIFY(Open());
+    TypeApplication("1001");
+    Type("edtDamID", "");
+    const QString english = "INCOMPLETE: A Dam ID is required for Basic registration.";
+    QCOMPARE(Child<QWidget>("edtDamID")->toolTip(), english);
+    QCOMPARE(m_screen->ErrMsg(8), english);
+    QCOMPARE(Colour("edtDamID"), QColor::fromRgb(IncompleteColour));
+    ApplyLanguage(2);
+    Type("edtDamID", "");
+    QCOMPARE(Child<QWidget>("edtDamID")->toolTip(),
+             QString("INCOMPLETO: Se requiere un ID de Madre para el registro Básico."));
+    ApplyLanguage(1);
+    Type("edtDamID", "1234567");
+    QCOMPARE(Child<QWidget>("edtDamID")->toolTip(), QString("Application Dam's ID Number."));
+    QCOMPARE(m_screen->ErrMsg(8), QString());
+}
+
 void TestManualApps::breedingTypeEnablesTheEmbryoFields_data()
 {
     QTest::addColumn<QString>("type");
@@ -775,15 +868,22 @@ void TestManualApps::transferDateWindow()
     Type("bedtTransferDate", DateText(-30 - daysBeforeBirth));
     QCOMPARE(Colour("bedtTransferDate"),
              passes ? m_screen->WindowColour() : QColor::fromRgb(IncompleteColour));
-    const QString window = "Enter Dates between " + DateText(-30 - 304) + " and " + DateText(-30 - 244) + ".";
+    const QString window = "Enter Dates between " + DateText(-30 - 304) + " and " + DateText(-30 - 244);
     if (passes) {
         QCOMPARE(m_screen->ErrMsg(14), QString());
         QCOMPARE(Child<QWidget>("bedtTransferDate")->toolTip(),
                  QString("Please Provide a Valid Transfer Date."));
     } else {
+        // The window is in the English hint only; the message slot gives the message alone.
         QCOMPARE(Child<QWidget>("bedtTransferDate")->toolTip(),
                  "WARNING: please verify, Transfer Date is Invalid. " + window);
-        QVERIFY(Verification().contains(window));
+        QCOMPARE(m_screen->ErrMsg(14), QString("WARNING: please verify, Transfer Date is Invalid."));
+        QVERIFY(!Verification().contains("Enter Dates between"));
+        ApplyLanguage(2);
+        Type("bedtTransferDate", DateText(-30 - daysBeforeBirth));
+        QCOMPARE(Child<QWidget>("bedtTransferDate")->toolTip(),
+                 QString("ADVERTENCIA: favor verificar, Fecha de Transferencia es Inválida."));
+        ApplyLanguage(1);
     }
 }
 
@@ -806,6 +906,11 @@ void TestManualApps::recoveryDateFollowsTheBatchRule()
     Type("bedtTransferDate", DateText(-30 - 300));
     QCOMPARE(m_screen->ErrMsg(13), QString());
     QTRY_COMPARE(Colour("bedtRecoveryDate"), m_screen->WindowColour());
+    // A frozen embryo recovered on the transfer day: the message names the recovery date.
+    Child<QCheckBox>("ckbETFrozen")->click();
+    Type("bedtRecoveryDate", DateText(-30 - 300));
+    QCOMPARE(m_screen->ErrMsg(13), "Verify: please double-check the recovery date." + DateText(-30 - 300) +
+                                       "  Recovery Date must be earlier than Transfer date");
 }
 
 void TestManualApps::newRecordStartsWithoutThePreviousLevels()
@@ -927,6 +1032,42 @@ void TestManualApps::partialSireOpensTheSireList()
     list->close();
     // Nothing was picked there: the field keeps what was typed.
     QCOMPARE(Combo("cbxSire")->currentText(), QString("HO0819"));
+}
+
+// Each keyboard mnemonic of the screen opens one control, in English and in Spanish; the pairs
+// whose captions the screen is given with the same letter are exempt.
+void TestManualApps::mnemonicsAreUniqueInBothLanguages()
+{
+    QVERIFY(Open());
+    const QList<QStringList> given{{"btnDelete", "btnEditTags"},
+                                   {"btnEditPreviousSire", "btnRandomize"},
+                                   {"btnApplicationInfo", "btnIdentificationOptions"}};
+    for (const int language : {1, 2}) {
+        ApplyLanguage(language);
+        QMap<QChar, QStringList> owners;
+        for (QWidget *w : m_screen->findChildren<QWidget *>()) {
+            QString text;
+            if (auto *b = qobject_cast<QAbstractButton *>(w))
+                text = b->text();
+            else if (auto *l = qobject_cast<QLabel *>(w))
+                text = l->text();
+            else if (auto *g = qobject_cast<QGroupBox *>(w))
+                text = g->title();
+            text.remove(QStringLiteral("&&"));
+            const qsizetype at = text.indexOf(u'&');
+            if (at >= 0 && at + 1 < text.size())
+                owners[text.at(at + 1).toLower()] << w->objectName();
+        }
+        QVERIFY(!owners.isEmpty());
+        for (auto it = owners.begin(); it != owners.end(); ++it) {
+            QStringList names = it.value();
+            names.sort();
+            QVERIFY2(
+                names.size() == 1 || given.contains(names),
+                qPrintable(QString("language %1, alt+%2: %3").arg(language).arg(it.key(), names.join(", "))));
+        }
+    }
+    ApplyLanguage(1);
 }
 
 void TestManualApps::spanishTextsOnALanguageSwitch()

@@ -137,11 +137,6 @@ private Q_SLOTS:
 
         const QString numeros = "INCOMPLETO: Este código está incorrecto. Solo NUMEROS son permitidos.";
         const QString largo = "El largo de la etiqueta USDA debe ser solamente de 9 caracteres.";
-        // Texts reach the embedded catalogue when the pending translations are merged.
-        QTranslator catalogue;
-        QVERIFY(catalogue.load(":/i18n/tarvoid_es.qm"));
-        if (catalogue.translate("Identifiers", "USDA Tag length should be 9 characters only.").isEmpty())
-            QEXPECT_FAIL("", "the identifier texts are not merged into the Spanish catalogue yet", Continue);
         QCOMPARE(m.out + u.out, Line("12A", "12A", 1, numeros) + Line("12ABC345", "12ABC345", 2, largo));
     }
 
@@ -161,13 +156,21 @@ private Q_SLOTS:
         QCOMPARE(free.out, Line("7H8190", "007HO08190", 0));
     }
 
+    // Without a database the checks that read no reference table still answer; the others say
+    // why they cannot.
     void missingDatabase()
     {
         TempProgramFolder folder(false);
         const Run r = RunCli({"id", "naab", "7H8190"});
         QCOMPARE(r.exitCode, 1);
         QCOMPARE(r.out, QString());
-        QVERIFY2(r.err.contains("TARVOID Database not found"), qPrintable(r.err));
+        QVERIFY2(
+            r.err.contains("naab reads the reference tables of the database; TARVOID Database not found"),
+            qPrintable(r.err));
+        const Run tag = RunCli({"id", "usda", "12ABC345"});
+        QCOMPARE(tag.exitCode, 0);
+        QCOMPARE(tag.err, QString());
+        QCOMPARE(tag.out, Line("12ABC345", "12ABC345", 2, "USDA Tag length should be 9 characters only."));
     }
 
     void help()

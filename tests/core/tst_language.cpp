@@ -10,8 +10,10 @@
 #include "TarvoMainForm.h"
 #include "TarvoMessages.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QtTest>
 
 namespace {
@@ -74,6 +76,12 @@ private Q_SLOTS:
         InfoMessage(nullptr, "i");
         QCOMPARE(DialogSeam::shown().at(0).caption, QString("Confirmación en Tarvo ID"));
         QCOMPARE(DialogSeam::shown().at(1).caption, QString("Mensaje en Tarvo ID"));
+        {
+            // The boxes' own buttons speak Spanish too.
+            QMessageBox box(QMessageBox::Question, "?", "?", QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("&Sí"));
+            QCOMPARE(box.button(QMessageBox::No)->text(), QString("&No"));
+        }
         // Stored at once, both flags together.
         QCOMPARE(SelectedLanguages(), QString("1N,2Y"));
         // Countries now show their Spanish names, still in the English-name order.
@@ -81,6 +89,10 @@ private Q_SLOTS:
 
         SetLanguage(1);
         QCOMPARE(main.windowTitle(), QString("TarvoId Main Menu"));
+        {
+            QMessageBox box(QMessageBox::Question, "?", "?", QMessageBox::Yes | QMessageBox::No);
+            QCOMPARE(box.button(QMessageBox::Yes)->text(), QString("&Yes"));
+        }
         QCOMPARE(SelectedLanguages(), QString("1Y,2N"));
         QCOMPARE(GetIsoCode("840"), QString("United States"));
         TarvoLogClose();
@@ -91,6 +103,27 @@ private Q_SLOTS:
         QVERIFY(log.contains("Language was changed from: English to: Español.\r\n"));
         QVERIFY(log.contains("Language was changed from: Español to: English.\r\n"));
         QVERIFY(log.contains("Access to Language Options Terminated on: "));
+    }
+
+    // The two flags change in one transaction: when the second update fails, neither changed
+    // (a commit between them would leave no language selected) and the failure is logged.
+    void aFailedSwitchChangesNeitherFlag()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        TarvoLogStartSession();
+        LoadReferenceArrays();
+        QVERIFY(DmdTarvoData->execSql("Create Exception E_NO_LANGUAGE 'The language is refused'"));
+        QVERIFY(DmdTarvoData->hardCommit());
+        QVERIFY(DmdTarvoData->execSql("Create Trigger T_NO_LANGUAGE For TQ_LANGUAGES Before Update As Begin "
+                                      "If (New.FLANGSEL = 'Y') Then Exception E_NO_LANGUAGE; End"));
+        QVERIFY(DmdTarvoData->hardCommit());
+        SetLanguage(2);
+        QCOMPARE(SelectedLanguages(), QString("1Y,2N"));
+        TarvoLogClose();
+        const QString log = QString::fromUtf8(ReadAll(VLogFile));
+        QVERIFY(log.contains("Errors Trying to UPDATE Selected Languages on TQ_LANGUAGES."));
+        QVERIFY(log.contains("The language is refused"));
     }
 
     void choosingTheSelectedLanguageStillLogsTheChange()
@@ -214,6 +247,19 @@ private Q_SLOTS:
         QCOMPARE(
             PromptRename("Shared", "Tag Series", "FTAGNMBR", false, "", "TAG_SERIES", "FTAGDESC", "TS0003"),
             QString());
+
+        // A name whose uniqueness cannot be asked is no unique name: told once, nothing renamed.
+        DialogSeam::clear();
+        DialogSeam::setNextInput(QString("Calves"));
+        QCOMPARE(
+            PromptRename("Shared", "Tag Series", "FTAGNMBR", false, "", "TAG_SERIES", "FNOSUCHC", "TS0003"),
+            QString());
+        QCOMPARE(DialogSeam::shown().size(), 2); // the prompt and the error
+        QCOMPARE(DialogSeam::shown().last().kind, DialogSeam::Kind::Error);
+        QVERIFY(DialogSeam::shown().last().text.startsWith(
+            "Errors trying to Open TAG_SERIES for Checking Names.\n"));
+        QVERIFY(q.exec("Select FTAGDESC From TAG_SERIES Where FTAGNMBR = 'TS0003'") && q.next());
+        QCOMPARE(q.value(0).toString().trimmed(), QString("Shared"));
     }
 };
 

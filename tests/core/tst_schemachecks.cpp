@@ -298,7 +298,7 @@ private Q_SLOTS:
         const QString countries = One("Select Count(*) From COUNTRIES");
         // Windows-1252, CR LF, an empty numeric-free field.
         WriteFile(CorDir + "/Breed.tmp",
-                  QByteArray("HO,1,1,Holstein\r\nJE,2,2,Jersey\r\nXX,3,3,Cruza Espa\xF1ola\r\n"));
+                  QByteArray("HO,1,1,Holstein\r\nJE,2,2,Jersey\r\nXX,3,3,Cruza Espa\xF1ola \x92\x80\r\n"));
         QWidget form;
         QWidget panel;
         QLabel label;
@@ -306,7 +306,8 @@ private Q_SLOTS:
         QVERIFY(DialogSeam::shown().isEmpty());
         QVERIFY(!QFile::exists(CorDir + "/Breed.tmp"));
         QCOMPARE(One("Select Count(*) From BREEDS"), QString("3"));
-        QCOMPARE(One("Select FBREEDES From BREEDS Where FBREECOD = 'XX'"), QString("Cruza Española"));
+        QCOMPARE(One("Select FBREEDES From BREEDS Where FBREECOD = 'XX'"),
+                 QString::fromUtf8("Cruza Española ’€"));
         QCOMPARE(One("Select Count(*) From MASTER_SIRES"), sires);
         QCOMPARE(One("Select Count(*) From COUNTRIES"), countries);
         QCOMPARE(label.text(), QString("TARVO is Updating your System to the Latest Breeds List."));

@@ -171,7 +171,7 @@ private Q_SLOTS:
         QTest::newRow("UTF-8 with BOM")
             << QByteArray("\xEF\xBB\xBFNi\xC3\xB1o\r\n") << QString::fromUtf8("Niño");
         QTest::newRow("Windows-1252")
-            << QByteArray("Espa\xF1ol\r\nS\xED") << QString::fromUtf8("Español\r\nSí");
+            << QByteArray("Espa\xF1ol\r\nS\xED \x92\x80") << QString::fromUtf8("Español\r\nSí ’€");
         QTest::newRow("empty") << QByteArray() << QString();
     }
     void readStringFromFileJoinsLinesWithCrLf()

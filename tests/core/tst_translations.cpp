@@ -51,8 +51,8 @@ private Q_SLOTS:
         QTemporaryDir tmp;
         const QString fresh = tmp.path() + "/fresh.ts";
         QStringList args{"-locations", "none", "-silent"};
-        for (const char *dir :
-             {"core", "rules", "widgets", "accounts", "tags", "applications", "submission", "tools"})
+        for (const char *dir : {"core", "rules", "widgets", "accounts", "tags", "rating", "applications",
+                                "submission", "tools", "app"})
             if (QDir(QString(TARVO_SOURCE_DIR "/") + dir).exists())
                 args << QString(TARVO_SOURCE_DIR "/") + dir;
         args << "-ts" << fresh;

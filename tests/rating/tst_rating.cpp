@@ -11,6 +11,7 @@
 #include "rules/AccountState.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
+#include "rules/Identifiers.h"
 #include "tags/TagAssignment.h"
 
 #include <QProcess>
@@ -276,14 +277,76 @@ private Q_SLOTS:
         QCOMPARE(ApplicationLevel(type, tagOption, idOption, orderTags, useAccSets), status);
     }
 
-    // A national ID that another management ID's series gives blocks the status.
-    void seriesMismatchBlocks()
+    // A national ID that the tag series gives another management ID is a warning: the status
+    // stays OK (a tag used out of order is still submitted), the level and message stay.
+    void seriesMismatchWarns()
     {
         TempProgramFolder folder;
         QVERIFY(folder.connect());
+        SeedHerd();
+        Exec("Update HERD_ACCOUNT Set FTAGSERS = 2 Where FACCNMBR = :A", {{"A", Herd}});
+        Exec("Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, FSTRAMID, FENDAMID, "
+             "FISACTIV) Values ('TS0001', 'OWN', :A, 100, 199, 123456788, :E, 'Y')",
+             {{"A", Herd}, {"E", AmericanIDOffset(123456788, 99)}});
+        AddApp(150, {{"FAMIDCOD", "123456788"}}); // the series gives it to management ID 100
+        AddApp(160, {{"FAMIDCOD", QString::number(AmericanIDOffset(123456788, 60))}}); // its own
+        QMap<int, TRating> ratings;
+        const TRatingRun run =
+            RatePendingApplications(QString(), [&](const QSqlRecord &row, const TRating &r) {
+                ratings.insert(row.value("FMNGMTID").toInt(), r);
+            });
+        QVERIFY2(run.Errors.isEmpty(), qPrintable(run.Errors.join('\n')));
+        QCOMPARE(ratings[150].Levels[5], 2);
+        QCOMPARE(ratings[150].Status, 0);
+        QCOMPARE(ratings[160].Levels[5], 0);
+        QCOMPARE(StoredStatus(Herd, 150), 0);
+        QCOMPARE(NationalIDMessage(2),
+                 QString("INCOMPLETE: This ID not associated with this Herd Mgmt # in Tag Series."));
+
         ClearErrorLevels();
         ErrApp05 = 2;
+        QCOMPARE(ApplicationLevel(QString(), 0, 4, false, true), 0);
+        ErrApp05 = 1;
         QCOMPARE(ApplicationLevel(QString(), 0, 4, false, true), 1);
+        ErrApp05 = 4;
+        QCOMPARE(ApplicationLevel(QString(), 0, 4, false, true), 1);
+    }
+
+    // A tag type whose custom texts hold a comma or a line break would break the submission
+    // record apart: its applications are incomplete and told which type to correct.
+    void tagTypeTextsThatBreakTheRecord()
+    {
+        TempProgramFolder folder;
+        QVERIFY(folder.connect());
+        SeedHerd();
+        for (const auto &[code, name, text] :
+             QList<std::tuple<QString, QString, QString>>{{"TT0001", "SMITH TAGS", "SMITH, JR"},
+                                                          {"TT0002", "LINE TAGS", "SMITH\nJR"},
+                                                          {"TT0003", "PLAIN TAGS", "SMITH JR"}})
+            Exec("Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, "
+                 "FTAGCOUN, "
+                 "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2, FCUSTXT1) Values (:C, :D, 4, 1, 4, 1, 0, -1, -1, "
+                 "-1, -1, "
+                 ":T)",
+                 {{"C", code}, {"D", name}, {"T", text}});
+        AddApp(61, {{"FACCSETS", "N"}, {"FTYPNMBR", "TT0001"}});
+        AddApp(62, {{"FACCSETS", "N"}, {"FTYPNMBR", "TT0002"}});
+        AddApp(63, {{"FACCSETS", "N"}, {"FTYPNMBR", "TT0003"}});
+        QMap<int, int> status;
+        QMap<int, QString> message;
+        const TRatingRun run =
+            RatePendingApplications(QString(), [&](const QSqlRecord &row, const TRating &r) {
+                status.insert(row.value("FMNGMTID").toInt(), r.Status);
+                message.insert(row.value("FMNGMTID").toInt(), TagTypeTextsMessage(TTypNmbr));
+            });
+        QVERIFY2(run.Errors.isEmpty(), qPrintable(run.Errors.join('\n')));
+        QCOMPARE(status, (QMap<int, int>{{61, 1}, {62, 1}, {63, 0}}));
+        QCOMPARE(message[61],
+                 QString("INCOMPLETE: The custom texts of the tag type \"SMITH TAGS\" hold a comma "
+                         "or a line break. Please correct them on the Tag Types screen."));
+        QCOMPARE(message[63], QString());
+        QCOMPARE(StoredStatus(Herd, 61), 1);
+        QCOMPARE(StoredStatus(Herd, 63), 0);
     }
 
     // A pending (account, management ID) pair is unique whatever the IDs; a failed question

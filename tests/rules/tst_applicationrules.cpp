@@ -182,6 +182,10 @@ private Q_SLOTS:
         QCOMPARE(TransferDateResult(2, transfer, Birth, QDate()), 1);
         QCOMPARE(TransferDateResult(3, QDate(), Birth, DaysBefore(243)), 1);
         QCOMPARE(TransferDateResult(3, QDate(), Birth, DaysBefore(305)), 1);
+        // The window's own ends pass, for ET and IVF alike.
+        for (const int breeding : {2, 3})
+            for (const int days : {244, 304})
+                QCOMPARE(TransferDateResult(breeding, QDate(), Birth, DaysBefore(days)), 0);
         QCOMPARE(TransferDateResult(1, QDate(), Birth, DaysBefore(100)), 0);
         // IVF: aspiration on the recovery date, or without a recovery date.
         const QDate recovery = DaysBefore(260);

@@ -252,9 +252,11 @@ private Q_SLOTS:
         c.MngmtFault = MngmtIdFault::NotNumeric;
         QCOMPARE(FieldMessage(AppField::ManagementID, 1, c),
                  QStringLiteral("INCOMPLETE: This Management ID is not correct. Only NUMBERS are allowed."));
-        QCOMPARE(FieldMessage(AppField::ManagementID, 1, c), ManagementIDMessage(MngmtIdFault::NotNumeric));
         c.MngmtFault = MngmtIdFault::OutOfRange;
-        QCOMPARE(FieldMessage(AppField::ManagementID, 1, c), ManagementIDMessage(MngmtIdFault::OutOfRange));
+        QCOMPARE(
+            FieldMessage(AppField::ManagementID, 1, c),
+            QStringLiteral("INCOMPLETE: Enter a VALID Management ID Number. Must be greater than 0 and only "
+                           "up to 6 digits."));
     }
 
     void spanish_data()

@@ -3,6 +3,7 @@
 // and SUBMIT, the selection by the two include boxes, the sequence moving past an archived
 // submission, runs that fail part way (nothing marked, no stray file), the counts and review
 // text, the screen driven through its main path, and tarvoid-cli writing the same files.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "Accounts.h"
@@ -66,20 +67,17 @@ void AddAccount(int Pin = 42, int TagAssn = 0)
 }
 
 // A pending application: a Herdbook heifer entered by hand, complete, nothing else given.
-void AddApplication(int MngmtId, const QVariantMap &Changes = {})
+void AddPending(int MngmtId, const QVariantMap &Changes = {})
 {
-    QVariantMap v{{"FMNGMTID", MngmtId}, {"FACCNMBR", Account}, {"FCOUNCOD", "USA"}, {"FCALFSEX", "F"},
-                  {"FREGSETS", "Y"},     {"FREGTYPE", 1},       {"FCALFCOL", 0},     {"FNUMCALV", 1},
-                  {"FOPPTSEX", "N"},     {"FPEDREQT", 2},       {"FBREETYP", 0},     {"FDATISOK", "N"},
-                  {"FAETTYPE", -1},      {"FREQCERT", "N"},     {"FACCSETS", "Y"},   {"FIDOPTIO", 4},
-                  {"FLEFTTAT", -1},      {"FRIGHTAT", -1},      {"FLEFTFRZ", -1},    {"FRIGHFRZ", -1},
-                  {"FNAMSETS", "Y"},     {"FIMPSTRG", "20"},    {"FOVPTAGS", "N"},   {"FAPOLLED", "N"},
-                  {"FACCHIST", "N"},     {"FREQGENT", "N"},     {"FREQBLAD", "N"},   {"FREQTCVM", "N"},
-                  {"FREQCOCO", "N"},     {"FGENTEST", 0},       {"FATTTYPE", "N"},   {"FAPPISOK", 0},
-                  {"FREQBY", "N"},       {"FREQHP", "N"}};
-    v.insert(Changes);
-    const QStringList names = v.keys();
-    Exec("Insert Into APPLICATIONS (" + names.join(", ") + ") Values (:" + names.join(", :") + ")", v);
+    if (!::AddApplication(MngmtId, Account, Changes))
+        QFAIL("application not stored");
+}
+
+// Values with Changes over them.
+QVariantMap With(QVariantMap Values, const QVariantMap &Changes)
+{
+    Values.insert(Changes);
+    return Values;
 }
 
 void AddDam(int MngmtId)
@@ -113,25 +111,25 @@ void AddPicture(int MngmtId, const QString &Slot, const QString &File, char Kind
 void AddFixture()
 {
     AddAccount();
-    AddApplication(1001);
+    AddPending(1001);
     AddDam(1001);
-    AddApplication(1002, {{"FAMIDCOD", "123456789"},
-                          {"FACDAMID", "55555"},
-                          {"FDAMCTRY", "USA"},
-                          {"FDAMBARN", "DAISY"},
-                          {"FBARNAME", "BESS"},
-                          {"FDATBIRT", QDate(2024, 3, 1)},
-                          {"FBREETYP", 1},
-                          {"FSERDATE", QDate(2023, 6, 1)},
-                          {"FREQGENT", "Y"},
-                          {"FGENTEST", 2},
-                          {"FATTTYPE", "S"}});
+    AddPending(1002, {{"FAMIDCOD", "123456789"},
+                      {"FACDAMID", "55555"},
+                      {"FDAMCTRY", "USA"},
+                      {"FDAMBARN", "DAISY"},
+                      {"FBARNAME", "BESS"},
+                      {"FDATBIRT", QDate(2024, 3, 1)},
+                      {"FBREETYP", 1},
+                      {"FSERDATE", QDate(2023, 6, 1)},
+                      {"FREQGENT", "Y"},
+                      {"FGENTEST", 2},
+                      {"FATTTYPE", "S"}});
     AddPicture(1002, "1", "A12345-1002(1).bmp", 0, "OLDSKETCH", QDate(2024, 1, 2));
-    AddApplication(1003, {{"FAPPISOK", 1}, {"FATTTYPE", "S"}, {"FREQBY", "Y"}});
+    AddPending(1003, {{"FAPPISOK", 1}, {"FATTTYPE", "S"}, {"FREQBY", "Y"}});
     AddPicture(1003, "1", "A12345-1003(1).gif", 4, "GIF89a-NOT-SENT");
     AddDam(1003);
-    AddApplication(1004, {{"FAPPISOK", 3}});
-    AddApplication(1005, {{"FATTTYPE", "P"}});
+    AddPending(1004, {{"FAPPISOK", 3}});
+    AddPending(1005, {{"FATTTYPE", "P"}});
     AddDam(1005);
     AddPicture(1005, "1", "A12345-1005(1).jpg", 3, QByteArray("\xFF\xD8JPEG-LEFT\x00\x01", 13));
     AddPicture(1005, "2", "A12345-1005(2).png", 5, "\x89PNG-RIGHT");
@@ -180,7 +178,7 @@ QByteArray TestsFormEnglish()
            "\t\t\t\t------------------\r\n"
            "\r\n"
            "From        : A12345 - O'NEIL FARM\r\n"
-           "Requested on: 4/5/24\r\n"
+           "Requested on: 04/05/2024\r\n"
            "\r\n"
            "Please send Test Forms for the following Applications:\r\n"
            "\r\n"
@@ -199,7 +197,7 @@ QByteArray TestsFormSpanish()
            "\t\t\t----------------------------------\r\n"
            "\r\n"
            "Para           : A12345 - O'NEIL FARM\r\n"
-           "Solicitud hecha: 4/5/24\r\n"
+           "Solicitud hecha: 04/05/2024\r\n"
            "\r\n"
            "Por Favor enviar Formularios de Pruebas para las siguientes Aplicaciones:\r\n"
            "\r\n"
@@ -299,6 +297,8 @@ private Q_SLOTS:
     void unknownPictureKindsStayUnsent();
     void failingRun_data();
     void failingRun();
+    void unwritableRecordStaysPending_data();
+    void unwritableRecordStaysPending();
     void lookupsGiveTheSameRecords();
     void countsAndReview();
     void screenMainPath();
@@ -499,13 +499,13 @@ void TestSubmissionRun::selection()
     QFETCH(bool, missTag);
     QFETCH(QList<int>, sent);
     AddAccount();
-    AddApplication(1);
-    AddApplication(2, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
-    AddApplication(3, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "UNK"}});
-    AddApplication(4, {{"FREGTYPE", 1}, {"FAPPISOK", 1}});
-    AddApplication(5, {{"FREGTYPE", 0}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}});
-    AddApplication(6, {{"FAPPISOK", 3}});
-    AddApplication(7, {{"FREGTYPE", 0}});
+    AddPending(1);
+    AddPending(2, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
+    AddPending(3, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "UNK"}});
+    AddPending(4, {{"FREGTYPE", 1}, {"FAPPISOK", 1}});
+    AddPending(5, {{"FREGTYPE", 0}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}});
+    AddPending(6, {{"FAPPISOK", 3}});
+    AddPending(7, {{"FREGTYPE", 0}});
 
     TSubmitCounts counts;
     LoadAppsToSubmit(Account, basNSir, missTag, counts);
@@ -538,7 +538,7 @@ void TestSubmissionRun::selection()
 void TestSubmissionRun::sequenceAndSecondSubmission()
 {
     AddAccount();
-    AddApplication(1001);
+    AddPending(1001);
     // A submission file of the next number is already archived: all five names move past it.
     QFile old(ArchiveFolder() + "A12345.001");
     QVERIFY(old.open(QIODevice::WriteOnly));
@@ -565,7 +565,7 @@ void TestSubmissionRun::sequenceAndSecondSubmission()
     QCOMPARE(Files(ArchiveFolder()).size(), 3);
 
     // The second submission updates the account's one SUBMIT row, the internet way.
-    AddApplication(1002, {{"FRFIDAIN", "840003123456789"}});
+    AddPending(1002, {{"FRFIDAIN", "840003123456789"}});
     o.SubType = SubTypeInternet;
     o.Folder.clear();
     o.Message = "Second";
@@ -595,7 +595,7 @@ void TestSubmissionRun::sequenceAndSecondSubmission()
 void TestSubmissionRun::savedIntoTheArchiveItself()
 {
     AddAccount();
-    AddApplication(1001);
+    AddPending(1001);
     const TSubmissionOutcome r = RunSubmission(Options(ArchiveFolder()));
     QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
     QCOMPARE(ReadAll(ArchiveFolder() + "A12345.001"), Record(Plain1001));
@@ -638,10 +638,12 @@ void TestSubmissionRun::failingRun_data()
 {
     QTest::addColumn<int>("obstacle");
     QTest::addColumn<QString>("reason");
-    QTest::newRow("a record that cannot be formatted")
+    QTest::newRow("no record can be formatted")
         << int(BadRecord)
-        << "The submission record of application 1005 cannot be written: Calf name \"SMITH, BOLT\" holds a "
-           "comma or a line break.";
+        << "The submission record of application 1001 cannot be written: Calf name \"SMITH, BOLT\" holds a "
+           "comma or a line break.\nThe submission record of application 1002 cannot be written: Calf name "
+           "\"SMITH, BOLT\" holds a comma or a line break.\nThe submission record of application 1005 cannot "
+           "be written: Calf name \"SMITH, BOLT\" holds a comma or a line break.";
     QTest::newRow("a PIN of five digits")
         << int(LongPin)
         << "The submission record of application 1001 cannot be written: the PIN 10000 does not fit in four "
@@ -664,10 +666,11 @@ void TestSubmissionRun::failingRun()
     QFETCH(int, obstacle);
     QFETCH(QString, reason);
     AddAccount(obstacle == LongPin ? 10000 : 42);
-    AddApplication(1001);
+    const QVariantMap name{{"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}};
+    AddPending(1001, name);
     AddDam(1001);
-    AddApplication(1002, {{"FAMIDCOD", "123456789"}, {"FREQHP", "Y"}});
-    AddApplication(1005,
+    AddPending(1002, With({{"FAMIDCOD", "123456789"}, {"FREQHP", "Y"}}, name));
+    AddPending(1005,
                    {{"FATTTYPE", "P"}, {"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}});
     AddPicture(1005, "1", "A12345-1005(1).jpg", 3, "JPEG");
 
@@ -723,6 +726,61 @@ void TestSubmissionRun::failingRun()
     QCOMPARE(Files(PicturesFolder()), QStringList());
 }
 
+// An application whose record cannot be written stays pending with its dam and pictures, named
+// with its reason; the others of the selection are written and marked.
+void TestSubmissionRun::unwritableRecordStaysPending_data()
+{
+    QTest::addColumn<bool>("basNSir");
+    QTest::addColumn<QVariantMap>("changes");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("a comma in the calf name")
+        << false << QVariantMap{{"FCALFNAM", "SMITH, BOLT"}}
+        << "The submission record of application 1003 cannot be written: Calf name \"SMITH, BOLT\" holds a "
+           "comma or a line break.";
+    QTest::newRow("Basic without a sire, a comma in the barn name")
+        << true
+        << QVariantMap{{"FREGTYPE", 0}, {"FAPPISOK", 1}, {"FSIREREG", "UNK"}, {"FBARNAME", "SMITH, JR"}}
+        << "The submission record of application 1003 cannot be written: Barn name \"SMITH, JR\" holds a "
+           "comma or a line break.";
+}
+
+void TestSubmissionRun::unwritableRecordStaysPending()
+{
+    QFETCH(bool, basNSir);
+    QFETCH(QVariantMap, changes);
+    QFETCH(QString, reason);
+    AddAccount();
+    AddPending(1001);
+    AddDam(1001);
+    AddPending(1002, {{"FAMIDCOD", "123456789"}});
+    AddPending(1003, With({{"FAMIDCOD", "123456790"}, {"FATTTYPE", "P"}}, changes));
+    AddDam(1003);
+    AddPicture(1003, "1", "A12345-1003(1).jpg", 3, "JPEG");
+
+    TSubmitOptions o = Options(m_out->path());
+    o.BasNSir = basNSir;
+    const TSubmissionOutcome r = RunSubmission(o);
+    QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
+    QCOMPARE(r.Submitted, 2);
+    QCOMPARE(r.Held, QStringList{reason});
+    QCOMPARE(r.EnglishHeld, QStringList{reason});
+    QVERIFY(LogText().contains(reason));
+    const auto marks = Marks();
+    QCOMPARE(marks.value(1001).second, QString("Y"));
+    QCOMPARE(marks.value(1002).second, QString("Y"));
+    QCOMPARE(marks.value(1003), qMakePair(QDateTime(), QString("N")));
+    QCOMPARE(Column("Select FDAMSUBM From PENDING_DAMS Order By FMNGMTID"), (QVariantList{"Y", "N"}));
+    QCOMPARE(Column("Select Count(*) From SKETCH_PHOTOS Where FATTDATE Is Not Null"), QVariantList{0});
+    QVERIFY(!r.PictureFile);
+    QList<int> written;
+    for (const QByteArray &line : ReadAll(ArchiveFolder() + "A12345.001").split('\n'))
+        if (!line.isEmpty())
+            written << line.split(',').at(5).toInt();
+    QCOMPARE(written, (QList<int>{1001, 1002}));
+    QCOMPARE(r.Identified, 1);
+    QVERIFY(!ReadAll(ArchiveFolder() + "A12345id.001").contains("1003"));
+}
+
 // ---------------------------------------------------------------------------------------
 
 // A run reads each sire and tag type once: the records and identification lines are those the
@@ -742,18 +800,18 @@ void TestSubmissionRun::lookupsGiveTheSameRecords()
         "FTAGCOUN, FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2, FCUSTXT1, FCUSTXT2) Values ";
     Exec(tagType + "('TT0001', 'MAXI', 4, 1, 4, 1, 1, 8, 2, 11, -1, 'TXT A', 'TXT B')");
     Exec(tagType + "('TT0002', 'LARGE', 3, 0, 1, 0, 0, 2, 3, -1, -1, 'CUSTA', 'CUSTB')");
-    AddApplication(
+    AddPending(
         1,
         {{"FSIREREG", "7HO8190"}, {"FTYPNMBR", "TT0002"}, {"FAMIDCOD", "111111111"}, {"FBARNAME", "BESS"}});
-    AddApplication(2, {{"FSIREREG", "11HO1"}, {"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "222222222"}});
-    AddApplication(3, {{"FSIREREG", "7HO8190"},
-                       {"FTYPNMBR", "TT0002"},
-                       {"FRFIDAIN", "840003123456789"},
-                       {"FBREETYP", 1},
-                       {"FPREVSIR", "777777777"},
-                       {"FPREVDAT", QDate(2023, 6, 1)}});
-    AddApplication(4, {{"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "444444444"}});
-    AddApplication(5, {{"FSIREREG", "UNK"}, {"FPREVSIR", "777777777"}, {"FBREETYP", 1}});
+    AddPending(2, {{"FSIREREG", "11HO1"}, {"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "222222222"}});
+    AddPending(3, {{"FSIREREG", "7HO8190"},
+                   {"FTYPNMBR", "TT0002"},
+                   {"FRFIDAIN", "840003123456789"},
+                   {"FBREETYP", 1},
+                   {"FPREVSIR", "777777777"},
+                   {"FPREVDAT", QDate(2023, 6, 1)}});
+    AddPending(4, {{"FTYPNMBR", "TT0001"}, {"FAMIDCOD", "444444444"}});
+    AddPending(5, {{"FSIREREG", "UNK"}, {"FPREVSIR", "777777777"}, {"FBREETYP", 1}});
 
     // Each record built on its own, the look-ups asked every time.
     LoadSomeAccountValues(Account);
@@ -785,13 +843,13 @@ void TestSubmissionRun::lookupsGiveTheSameRecords()
 void TestSubmissionRun::countsAndReview()
 {
     AddAccount();
-    AddApplication(1, {{"FREQBY", "Y"}});
-    AddApplication(2, {{"FAPPISOK", 3}, {"FGENTEST", 1}});
-    AddApplication(3, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
-    AddApplication(4, {{"FREGTYPE", 0}, {"FAPPISOK", 3}});
-    AddApplication(5, {{"FREGTYPE", 2}});
-    AddApplication(6, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}}); // incomplete otherwise
-    AddApplication(7, {{"FDATSUBM", ProcDate}, {"FACCHIST", "Y"}});                 // sent before
+    AddPending(1, {{"FREQBY", "Y"}});
+    AddPending(2, {{"FAPPISOK", 3}, {"FGENTEST", 1}});
+    AddPending(3, {{"FREGTYPE", 0}, {"FAPPISOK", 1}});
+    AddPending(4, {{"FREGTYPE", 0}, {"FAPPISOK", 3}});
+    AddPending(5, {{"FREGTYPE", 2}});
+    AddPending(6, {{"FREGTYPE", 2}, {"FAPPISOK", 1}, {"FSIREREG", "7HO8190"}}); // incomplete otherwise
+    AddPending(7, {{"FDATSUBM", ProcDate}, {"FACCHIST", "Y"}});                 // sent before
     AddPicture(1, "1", "A12345-1(1).jpg", 3, "ONE");
     AddPicture(1, "2", "A12345-1(2).jpg", 3, "TWO");
     AddPicture(5, "1", "A12345-5(1).jpg", 3, "FIVE");
@@ -980,8 +1038,8 @@ void TestSubmissionRun::screenRefusals()
         screen.close();
     }
 
-    AddApplication(1001);
-    AddApplication(1002, {{"FBARNAME", "BE,SS"}});
+    AddPending(1001);
+    AddPending(1002, {{"FBARNAME", "BE,SS"}});
     TFrmSubmitApps screen;
     screen.show();
     screen.findChild<QRadioButton *>("rbtCustomLocation")->click();
@@ -997,22 +1055,39 @@ void TestSubmissionRun::screenRefusals()
                  "\nOr the Disk Inserted is NOT FORMATTED!\n"
                  "Please insert a formatted disk in the drive, or choose another folder.");
 
+    // The application whose record cannot be written stays pending and is named; the other goes.
     DialogSeam::clear();
     DialogSeam::setNextFileName(m_out->path());
     QTest::mouseClick(save, Qt::LeftButton);
-    QVERIFY(!screen.ResultShown());
+    QVERIFY(screen.ResultShown());
     QCOMPARE(DialogSeam::shown().size(), 2);
+    QCOMPARE(DialogSeam::shown().last().kind, DialogSeam::Kind::Error);
+    QCOMPARE(
+        DialogSeam::shown().last().text,
+        QString("The submission record of application 1002 cannot be written: Barn name \"BE,SS\" holds a "
+                "comma or a line break."));
+    QCOMPARE(Files(m_out->path()), QStringList{"A12345.001"});
+    QCOMPARE(Marks().value(1001).second, QString("Y"));
+    QCOMPARE(Marks().value(1002).second, QString("N"));
+    screen.close();
+
+    // With nothing else to send the run is cancelled and says why.
+    TFrmSubmitApps again;
+    again.show();
+    again.findChild<QRadioButton *>("rbtCustomLocation")->click();
+    DialogSeam::clear();
+    DialogSeam::setNextFileName(m_out->path());
+    QTest::mouseClick(again.findChild<QPushButton *>("btnCustomLocation"), Qt::LeftButton);
+    QVERIFY(!again.ResultShown());
     QCOMPARE(DialogSeam::shown().last().kind, DialogSeam::Kind::Error);
     QCOMPARE(
         DialogSeam::shown().last().text,
         QString("The submission record of application 1002 cannot be written: Barn name \"BE,SS\" holds a "
                 "comma or a line break.\n"
                 "The submission was cancelled: no application was marked as submitted."));
-    QCOMPARE(Files(ArchiveFolder()), QStringList());
-    QCOMPARE(Files(m_out->path()), QStringList());
-    QCOMPARE(screen.VTotApps(), 2);
-    QVERIFY(save->isEnabled());
-    screen.close();
+    QCOMPARE(Files(m_out->path()), QStringList{"A12345.001"});
+    QCOMPARE(again.VTotApps(), 1);
+    again.close();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -1092,6 +1167,14 @@ void TestSubmissionRun::cliWritesTheScreensFiles()
     QVERIFY(p.waitForFinished(120000));
     QCOMPARE(p.exitCode(), 1);
     QVERIFY(QString::fromUtf8(p.readAllStandardError()).contains("does not exist or cannot be written"));
+    // An address longer than the screen's field (and the account's column) is refused.
+    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+            {"submit", "--account", Account, "--folder", out.path(), "--email",
+             QString(100 * 1024, u'a') + "@example.com"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 1);
+    QCOMPARE(QString::fromUtf8(p.readAllStandardError()),
+             QString("tarvoid-cli: the e-mail address is longer than 100 characters.\n"));
 }
 
 // Two pending rows that share an (account, management ID) pair, as an older file or a restored
@@ -1112,12 +1195,12 @@ void TestSubmissionRun::twinRowsKeepTheirOwnStatus()
                             {"FCALFNAM", "ACME BELLA"}};
     QVariantMap twin = ready;
     twin.insert({{"FBARNAME", "SALLY"}, {"FAPPISOK", 1}});
-    AddApplication(2001, twin);
+    AddPending(2001, twin);
     twin.insert({{"FBARNAME", "SAL,LY"}, {"FAPPISOK", 0}});
-    AddApplication(2001, twin);
+    AddPending(2001, twin);
     twin = ready;
     twin.insert("FAPPISOK", 1);
-    AddApplication(2002, twin);
+    AddPending(2002, twin);
     DmdTarvoData->disconnect();
 
     QProcess p;

@@ -4,6 +4,7 @@
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QtTest>
@@ -17,6 +18,14 @@ QByteArray ReadAll(const QString &path)
 {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void CloseTopLevelWindows()
+{
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (w->isVisible())
+            w->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 }
 
 TempProgramFolder::TempProgramFolder(bool withDatabase)

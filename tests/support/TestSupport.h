@@ -27,3 +27,5 @@ private:
 QString DeliveredDatabase();
 // Reads a whole file.
 QByteArray ReadAll(const QString &path);
+// Closes every visible top-level window and deletes what closing scheduled.
+void CloseTopLevelWindows();

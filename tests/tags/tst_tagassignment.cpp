@@ -410,7 +410,7 @@ private Q_SLOTS:
         Screen s;
         QVERIFY(!s.get<QLabel>("lblNoRecords")->isHidden());
         QVERIFY(s.get<QWidget>("grpDefinition")->isHidden());
-        QCOMPARE(s.buttons(), QString("10001 &Close"));
+        QCOMPARE(s.buttons(), QString("10011 &Close"));
 
         s.click("btnNew");
         QCOMPARE(s.group()->currentText(), QString("Animal Group # 1"));
@@ -444,7 +444,7 @@ private Q_SLOTS:
         QCOMPARE(told, QStringList{Account});
         QCOMPARE(StoredRule("TA0001"), QString("TT0001 0 0 1 1 2 2"));
         QCOMPARE(StoredName("TA0001", Account), QString("Animal Group # 1"));
-        QCOMPARE(s.buttons(), QString("10101 &Close"));
+        QCOMPARE(s.buttons(), QString("10111 &Close"));
         QVERIFY(ReadAll(VLogFile).contains("Tag Assignment Table was modified as follows:"));
 
         // The explanation follows the language.
@@ -470,7 +470,7 @@ private Q_SLOTS:
         AddRule("TA0001", "Heifers", Account, "TT0001", 0, 0, 3, 1, 2, 2);
         {
             Screen s;
-            QCOMPARE(s.buttons(), QString("10101 &Close"));
+            QCOMPARE(s.buttons(), QString("10111 &Close"));
             // A single-ID range is refused with its message.
             s.type(s.start(), "5");
             s.type(s.end(), "5");
@@ -533,7 +533,7 @@ private Q_SLOTS:
         PTagType = "Tag Type C";
         s.activate();
         QCOMPARE(s.tagType()->currentText(), QString("Tag Type A"));
-        QCOMPARE(s.buttons(), QString("10101 &Close"));
+        QCOMPARE(s.buttons(), QString("10111 &Close"));
         s.click("btnNew");
         s.activate();
         QCOMPARE(s.tagType()->currentText(), QString("Tag Type C")); // listed although added since

@@ -24,6 +24,15 @@ private Q_SLOTS:
         QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", ""), 3);
         QCOMPARE(GetNextTag("FTAGNMBR", "TAG_SERIES", "", TagKeyScope::AllRows), 12);
         QCOMPARE(TagKey("TS", GetNextTag("FTAGNMBR", "TAG_SERIES", "1234561") + 1), QString("TS0010"));
+
+        // Numbers that cannot be read are no number: told once, -1, so that no code repeats.
+        DialogSeam::setEnabled(true);
+        DialogSeam::clear();
+        QCOMPARE(GetNextTag("FNOSUCHC", "TAG_SERIES", "1234561"), -1);
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QVERIFY(DialogSeam::shown()[0].text.startsWith(
+            "Errors trying to Open TAG_SERIES for Numbering a New Record.\n"));
+        DialogSeam::setEnabled(false);
     }
 
     // A record of one owner goes, the same code of another owner stays; a failed delete is

@@ -184,7 +184,7 @@ private Q_SLOTS:
         if (highest.isEmpty()) {
             QVERIFY(!s.get<QLabel>("lblNoRecords")->isHidden());
             QVERIFY(s.get<QWidget>("grpSeries")->isHidden());
-            QCOMPARE(s.buttons(), QString("10001 &Close"));
+            QCOMPARE(s.buttons(), QString("10011 &Close"));
         }
         s.click("btnNew");
         QCOMPARE(s.series()->currentText(), name);
@@ -362,7 +362,7 @@ private Q_SLOTS:
         AddSeries("TS0002", "Box", Account, 300, 350, 50001000, 50001050);
         Screen s;
         QCOMPARE(s.series()->currentData().toString(), QString("TS0001"));
-        QCOMPARE(s.buttons(), QString("10101 &Close"));
+        QCOMPARE(s.buttons(), QString("10111 &Close"));
         QVERIFY(s.status()->isEnabled());
         s.type(s.end(), "160");
         QCOMPARE(s.warning(), QString());
@@ -379,7 +379,7 @@ private Q_SLOTS:
         QVERIFY(ReadAll(VLogFile).contains(
             "Tag Series Table was modified as follows:\r\nUpdate TAG_SERIES Set FENDMGID = '320', FENDAMID = "
             "'50000219', FISACTIV = 'N' Where FTAGNMBR = 'TS0001' And FACCNMBR = '12345601'\r\n"));
-        QCOMPARE(s.buttons(), QString("10101 &Close"));
+        QCOMPARE(s.buttons(), QString("10111 &Close"));
 
         // Made active again, it conflicts with the other series until corrected.
         s.status()->setCurrentIndex(0);
@@ -402,7 +402,7 @@ private Q_SLOTS:
         QCOMPARE(s.series()->currentData().toString(), QString("TS0003"));
         QCOMPARE(s.national()->text(), QString("032000123456789"));
         QCOMPARE(s.endNational()->text(), QString("032000123456838"));
-        QCOMPARE(s.buttons(), QString("10101 &Close"));
+        QCOMPARE(s.buttons(), QString("10111 &Close"));
 
         // The series table of the rules: active series of the owner by start management ID.
         LoadTagSeries(Account, 2);
@@ -509,7 +509,7 @@ private Q_SLOTS:
         s.click("btnDelete");
         QCOMPARE(Stored("TS0002"), QString("(none)"));
         QVERIFY(!s.get<QLabel>("lblNoRecords")->isHidden());
-        QCOMPARE(s.buttons(), QString("10001 &Close"));
+        QCOMPARE(s.buttons(), QString("10011 &Close"));
 
         // Spanish on the fly.
         s.click("btnNew");

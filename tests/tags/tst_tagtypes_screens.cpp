@@ -134,10 +134,11 @@ private Q_SLOTS:
         QVERIFY(Get<QWidget>(&screen, "pnlEdit")->isHidden());
         QVERIFY(!Button(&screen, "btnDelete")->isEnabled());
         QVERIFY(!Button(&screen, "btnSave")->isEnabled());
-        QVERIFY(!Button(&screen, "btnPrint")->isEnabled());
+        QVERIFY(Button(&screen, "btnPrint")->isEnabled()); // an empty overview
         QCOMPARE(Button(&screen, "btnCancel")->text(), QString("&Close"));
 
         Click(&screen, "btnNew");
+        QVERIFY(!Button(&screen, "btnPrint")->isEnabled());
         QCOMPARE(screen.CurrentState(), TFrmTagType::State::Editing);
         QCOMPARE(screen.ShownCode(), QString("TT0001"));
         QCOMPARE(Combo(&screen, "cbxTagType")->currentText(), QString("Tag Type A"));
@@ -247,6 +248,46 @@ private Q_SLOTS:
         QCOMPARE(screen.BackPictureCode(), QString("BBW"));
         Click(&screen, "btnSave");
         QCOMPARE(GetTagSerialID("TT0001"), QString("HSBELPCW"));
+    }
+
+    // A custom text goes into the submission record: a comma is refused at the save, in the
+    // user's language, and nothing is stored until it is gone.
+    void customTextWithACommaIsRefused()
+    {
+        InsertTagType("TT0001", "Maxi custom", 4, 1, 4, 1);
+        TFrmTagType screen;
+        screen.show();
+        Pick(Combo(&screen, "cbxLbl1Ln1"), "User Defined Label A");
+        QLineEdit *textA = Get<QLineEdit>(&screen, "edtCusTxt1");
+        QTest::keyClicks(textA, "smith, jr");
+        Click(&screen, "btnSave");
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QCOMPARE(DialogSeam::shown()[0].kind, DialogSeam::Kind::Error);
+        QCOMPARE(DialogSeam::shown()[0].text,
+                 QString("The custom text \"SMITH, JR\" holds a comma or a line break, which the submission "
+                         "record cannot carry. Please remove it."));
+        TTagTypeRecord stored;
+        QVERIFY(ReadTagType("TT0001", stored));
+        QCOMPARE(stored.CusTxt1, QString());
+        QCOMPARE(stored.Lbl1Ln1, -1);
+        QCOMPARE(screen.CurrentState(), TFrmTagType::State::Editing);
+
+        ApplyLanguage(2);
+        DialogSeam::clear();
+        Click(&screen, "btnSave");
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QCOMPARE(DialogSeam::shown()[0].text,
+                 QString("El texto personalizado \"SMITH, JR\" contiene una coma o un salto de línea, que el "
+                         "registro de envío no puede llevar. Favor quitarlo."));
+        ApplyLanguage(1);
+
+        DialogSeam::clear();
+        textA->selectAll();
+        QTest::keyClicks(textA, "smith jr");
+        Click(&screen, "btnSave");
+        QCOMPARE(DialogSeam::shown().size(), 0);
+        QVERIFY(ReadTagType("TT0001", stored));
+        QCOMPARE(stored.CusTxt1, QString("SMITH JR"));
     }
 
     void previewButtonsSetTheSelectors()

@@ -1,0 +1,42 @@
+#include "UserSiresList.h"
+
+#include "TarvoDataModule.h"
+#include "TarvoLog.h"
+#include "TarvoMessages.h"
+
+#include <QSqlError>
+#include <QSqlQuery>
+
+TFrmUserSiresList::TFrmUserSiresList() : m_report(tr("User Sire List"), QPageLayout::Portrait)
+{
+    TarvoLogAccessOpen(QStringLiteral("USER SIRES LIST ACCESS"), QStringLiteral("User Sires List"));
+    m_report.PageTitle = tr("TARVO User Sire List");
+    m_report.PageTitleUnderlined = true;
+    m_report.CaptionsUnderlined = true;
+    m_report.Columns = {{tr("NAAB"), 1.2},      {tr("Registration"), 1.4}, {tr("Country"), 0.8},
+                        {tr("User Name"), 2.0}, {tr("Short Name"), 2.0},   {tr("Long Name"), 2.6}};
+    m_report.FooterLeft = ReportPrintedOn();
+    m_report.FooterRight = ReportPageText();
+
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral(
+            "Select FREGNAAB, FREGNUMB, FSIRCOUN, FUSENAME, FSHONAME, FLONNAME From USER_SIRES "
+            "Order By FREGNAAB"))) {
+        ReportDbError(nullptr,
+                      QStringLiteral("Errors trying to Open USER SIRES TABLE for Printing User Sires List."),
+                      q.lastError());
+        return;
+    }
+    while (q.next()) {
+        QStringList row;
+        for (int i = 0; i < 6; ++i)
+            row << q.value(i).toString().trimmed();
+        m_report.AddRow(row);
+    }
+}
+
+void TFrmUserSiresList::Preview(QWidget *Parent)
+{
+    PreviewReport(Parent, m_report);
+}
