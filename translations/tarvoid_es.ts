@@ -2114,7 +2114,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Select Applica&amp;tion:</source>
-        <translation>Seleccionar Aplica&amp;ción:</translation>
+        <translation>Selecciona&amp;r Aplicación:</translation>
     </message>
     <message>
         <source>&amp;New...</source>
@@ -2534,11 +2534,11 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Identification Options</source>
-        <translation>Opciones de &amp;Identificación</translation>
+        <translation>&amp;Opciones de Identificación</translation>
     </message>
     <message>
         <source>Application &amp;Info</source>
-        <translation>&amp;Información de la Aplicación</translation>
+        <translation>In&amp;formación de la Aplicación</translation>
     </message>
     <message>
         <source>&amp;Attach Photos/Sketch</source>

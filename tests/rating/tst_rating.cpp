@@ -291,10 +291,9 @@ private Q_SLOTS:
         AddApp(150, {{"FAMIDCOD", "123456788"}}); // the series gives it to management ID 100
         AddApp(160, {{"FAMIDCOD", QString::number(AmericanIDOffset(123456788, 60))}}); // its own
         QMap<int, TRating> ratings;
-        const TRatingRun run =
-            RatePendingApplications(QString(), [&](const QSqlRecord &row, const TRating &r) {
-                ratings.insert(row.value("FMNGMTID").toInt(), r);
-            });
+        const TRatingRun run = RatePendingApplications(QString(), [&](const TAppRow &row, const TRating &r) {
+            ratings.insert(row.Value("FMNGMTID").toInt(), r);
+        });
         QVERIFY2(run.Errors.isEmpty(), qPrintable(run.Errors.join('\n')));
         QCOMPARE(ratings[150].Levels[5], 2);
         QCOMPARE(ratings[150].Status, 0);
@@ -334,11 +333,10 @@ private Q_SLOTS:
         AddApp(63, {{"FACCSETS", "N"}, {"FTYPNMBR", "TT0003"}});
         QMap<int, int> status;
         QMap<int, QString> message;
-        const TRatingRun run =
-            RatePendingApplications(QString(), [&](const QSqlRecord &row, const TRating &r) {
-                status.insert(row.value("FMNGMTID").toInt(), r.Status);
-                message.insert(row.value("FMNGMTID").toInt(), TagTypeTextsMessage(TTypNmbr));
-            });
+        const TRatingRun run = RatePendingApplications(QString(), [&](const TAppRow &row, const TRating &r) {
+            status.insert(row.Value("FMNGMTID").toInt(), r.Status);
+            message.insert(row.Value("FMNGMTID").toInt(), TagTypeTextsMessage(TTypNmbr));
+        });
         QVERIFY2(run.Errors.isEmpty(), qPrintable(run.Errors.join('\n')));
         QCOMPARE(status, (QMap<int, int>{{61, 1}, {62, 1}, {63, 0}}));
         QCOMPARE(message[61],
