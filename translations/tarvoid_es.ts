@@ -2690,7 +2690,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Switch Pictures</source>
-        <translation>&amp;Intercambiar Fotos</translation>
+        <translation>In&amp;tercambiar Fotos</translation>
     </message>
     <message>
         <source>Return to the Applications Information Portion</source>
@@ -2698,7 +2698,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&lt;&lt; &amp;Back to Previous Screen</source>
-        <translation>&lt;&lt; &amp;Regresar a la Pantalla Anterior</translation>
+        <translation>&lt;&lt; Regresar a la &amp;Pantalla Anterior</translation>
     </message>
     <message>
         <source>WARNING: You Selected either SKETCH or PHOTOS for this Application but NONE is being attached. CORRECT THIS PROBLEM...</source>

@@ -1041,7 +1041,8 @@ void TestManualApps::mnemonicsAreUniqueInBothLanguages()
     QVERIFY(Open());
     const QList<QStringList> given{{"btnDelete", "btnEditTags"},
                                    {"btnEditPreviousSire", "btnRandomize"},
-                                   {"btnApplicationInfo", "btnIdentificationOptions"}};
+                                   {"btnApplicationInfo", "btnIdentificationOptions"},
+                                   {"btnSave", "btnSwitch"}}; // Switch only shows on the attachment panel
     for (const int language : {1, 2}) {
         ApplyLanguage(language);
         QMap<QChar, QStringList> owners;

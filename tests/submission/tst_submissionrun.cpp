@@ -607,10 +607,10 @@ void TestSubmissionRun::savedIntoTheArchiveItself()
 void TestSubmissionRun::unknownPictureKindsStayUnsent()
 {
     AddAccount();
-    AddApplication(1001, {{"FATTTYPE", "P"}});
+    AddPending(1001, {{"FATTTYPE", "P"}});
     AddPicture(1001, "1", "A12345-1001(1).emf", 2, "EMF-DATA");
     AddPicture(1001, "2", "A12345-1001(2).png", 5, "\x89PNG-RIGHT");
-    AddApplication(1002, {{"FATTTYPE", "S"}});
+    AddPending(1002, {{"FATTTYPE", "S"}});
     AddPicture(1002, "1", "A12345-1002(1).xyz", 9, "UNKNOWN");
     const TSubmissionOutcome r = RunSubmission(Options(m_out->path()));
     QVERIFY2(r.Done, qPrintable(r.EnglishFailure));
@@ -670,8 +670,7 @@ void TestSubmissionRun::failingRun()
     AddPending(1001, name);
     AddDam(1001);
     AddPending(1002, With({{"FAMIDCOD", "123456789"}, {"FREQHP", "Y"}}, name));
-    AddPending(1005,
-                   {{"FATTTYPE", "P"}, {"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}});
+    AddPending(1005, {{"FATTTYPE", "P"}, {"FCALFNAM", obstacle == BadRecord ? "SMITH, BOLT" : "SMITH BOLT"}});
     AddPicture(1005, "1", "A12345-1005(1).jpg", 3, "JPEG");
 
     QString folder = m_out->path();
