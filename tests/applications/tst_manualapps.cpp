@@ -1045,28 +1045,9 @@ void TestManualApps::mnemonicsAreUniqueInBothLanguages()
                                    {"btnSave", "btnSwitch"}}; // Switch only shows on the attachment panel
     for (const int language : {1, 2}) {
         ApplyLanguage(language);
-        QMap<QChar, QStringList> owners;
-        for (QWidget *w : m_screen->findChildren<QWidget *>()) {
-            QString text;
-            if (auto *b = qobject_cast<QAbstractButton *>(w))
-                text = b->text();
-            else if (auto *l = qobject_cast<QLabel *>(w))
-                text = l->text();
-            else if (auto *g = qobject_cast<QGroupBox *>(w))
-                text = g->title();
-            text.remove(QStringLiteral("&&"));
-            const qsizetype at = text.indexOf(u'&');
-            if (at >= 0 && at + 1 < text.size())
-                owners[text.at(at + 1).toLower()] << w->objectName();
-        }
-        QVERIFY(!owners.isEmpty());
-        for (auto it = owners.begin(); it != owners.end(); ++it) {
-            QStringList names = it.value();
-            names.sort();
-            QVERIFY2(
-                names.size() == 1 || given.contains(names),
-                qPrintable(QString("language %1, alt+%2: %3").arg(language).arg(it.key(), names.join(", "))));
-        }
+        const QStringList clashes = MnemonicClashes(m_screen.get(), given);
+        QVERIFY2(clashes.isEmpty(),
+                 qPrintable(QString("language %1: %2").arg(language).arg(clashes.join("; "))));
     }
     ApplyLanguage(1);
 }

@@ -4,9 +4,13 @@
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMap>
 #include <QtTest>
 
 QString DeliveredDatabase()
@@ -60,4 +64,32 @@ TDmdTarvoData *TempProgramFolder::connect()
     if (!m_data->connectTo(TarvoDatabaseFile(), &error))
         qFatal("cannot connect to the test database: %s", qPrintable(error.text()));
     return m_data.get();
+}
+
+QStringList MnemonicClashes(QWidget *Screen, const QList<QStringList> &Given)
+{
+    QMap<QChar, QStringList> owners;
+    for (QWidget *w : Screen->findChildren<QWidget *>()) {
+        if (!w->isVisibleTo(Screen))
+            continue; // a hidden control's mnemonic does nothing
+        QString text;
+        if (auto *b = qobject_cast<QAbstractButton *>(w))
+            text = b->text();
+        else if (auto *l = qobject_cast<QLabel *>(w))
+            text = l->text();
+        else if (auto *g = qobject_cast<QGroupBox *>(w))
+            text = g->title();
+        text.remove(QStringLiteral("&&"));
+        const qsizetype at = text.indexOf(u'&');
+        if (at >= 0 && at + 1 < text.size())
+            owners[text.at(at + 1).toLower()] << w->objectName();
+    }
+    QStringList clashes;
+    for (auto it = owners.begin(); it != owners.end(); ++it) {
+        QStringList names = it.value();
+        names.sort();
+        if (names.size() > 1 && !Given.contains(names))
+            clashes << QStringLiteral("alt+%1: %2").arg(it.key(), names.join(QStringLiteral(", ")));
+    }
+    return clashes;
 }

@@ -3,6 +3,7 @@
 // one, CorvantaFiles/ and Archive/, with TARVOID_HOME pointing at it.
 
 #include <QString>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
 
@@ -29,3 +30,9 @@ QString DeliveredDatabase();
 QByteArray ReadAll(const QString &path);
 // Closes every visible top-level window and deletes what closing scheduled.
 void CloseTopLevelWindows();
+
+class QWidget;
+// The keyboard mnemonics of Screen that open more than one control, each as "alt+x: a, b"; a
+// clash whose sorted control names are among Given (captions the screen is given with one
+// letter) is allowed.
+QStringList MnemonicClashes(QWidget *Screen, const QList<QStringList> &Given = {});

@@ -1,6 +1,7 @@
 // The archive of submitted applications on the real engine: written, deleted and retrieved
 // with the same values to the second; a failure while writing deletes nothing; retrieving
 // again asks and adds no duplicate; a retrieval failing part way leaves no row; the screen.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "core/TarvoDataModule.h"
@@ -193,7 +194,9 @@ private Q_SLOTS:
         QVERIFY2(back.Ok, qPrintable(back.Error));
         QCOMPARE(back.Inserted, 2);
         QCOMPARE(Applications(), before);
-        QCOMPARE(Count("Select Count(*) From IMPORTS Where FIMPNMBR = 6 And FFILENAM = '" + m_path + "'"), 1);
+        QCOMPARE(
+            QueryRows("Select Count(*) From IMPORTS Where FIMPNMBR = 6 And FFILENAM = :F", {{"F", m_path}}),
+            QStringList{"1"});
 
         QVERIFY(ArchiveRecorded(m_path, recorded));
         QVERIFY(recorded);
