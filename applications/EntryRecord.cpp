@@ -14,6 +14,8 @@
 #include "rules/ApplicationState.h"
 #include "tags/TagTypes.h"
 
+#include <QRegularExpressionValidator>
+
 namespace {
 using TButtons = std::array<QRadioButton *, 4>;
 
@@ -232,4 +234,27 @@ void ClearRecordTexts()
                        &VRecipID, &VTypNmbr, &VCalfNam, &VCalfExt, &VRanNam1, &VRanNam2, &VRanNam3})
         s->clear();
     VAttType = QStringLiteral("N");
+}
+
+void SetUpEntryFields(Ui::TFrmManualApps &Ui, QObject *Owner)
+{
+    const auto digits = [Owner](int n) {
+        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(n)), Owner);
+    };
+    Ui.edtManagementID->setValidator(digits(6));
+    Ui.edtAmID->setValidator(digits(15));
+    auto *upper = new TUpperCaseValidator(Owner);
+    for (QLineEdit *e :
+         {Ui.edtBarnName, Ui.edtUSDA, Ui.edtCalfName, Ui.edtDamID, Ui.edtDamBarnName, Ui.edtRecipientID})
+        e->setValidator(upper);
+    for (QComboBox *sire : {Ui.cbxSire, Ui.cbxPreviousSire}) {
+        sire->setInsertPolicy(QComboBox::NoInsert);
+        sire->setCompleter(nullptr);
+        sire->lineEdit()->setMaxLength(15);
+        sire->lineEdit()->setValidator(upper);
+    }
+    Ui.edtCalfNameExt->setReadOnly(true);
+    // The aids beside the fields are clicked; Enter and Tab go from field to field.
+    for (QPushButton *aid : {Ui.btnEditSires, Ui.btnEditPreviousSire, Ui.btnEditTags, Ui.btnRandomize})
+        aid->setFocusPolicy(Qt::ClickFocus);
 }

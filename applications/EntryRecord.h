@@ -10,6 +10,7 @@ namespace Ui {
 class TFrmManualApps;
 }
 class TEntryRefresh;
+class QObject;
 
 // Fills the lists of countries, breeds, twins, pedigree requests, ID options, tattoos and
 // freeze marks and the embryo types, in the current language; choices stay chosen.
@@ -22,3 +23,6 @@ QVariantMap ControlsToRecord(const Ui::TFrmManualApps &Ui, const TEntryRefresh &
 QStringList EntryDateTexts(const Ui::TFrmManualApps &Ui);
 // Empties the stored text values of the application (a new record starts from them).
 void ClearRecordTexts();
+// The input rules of the fields (digits, upper case, lengths); the aids beside the fields are
+// clicked, while Enter and Tab go from field to field. Owner keeps the validators.
+void SetUpEntryFields(Ui::TFrmManualApps &Ui, QObject *Owner);

@@ -79,26 +79,7 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
     m_refresh = std::make_unique<TEntryRefresh>(ui.get(), m_filling);
     SetStatusBarColor(ui->StatusBar);
 
-    // Input rules of the fields.
-    const auto digits = [this](int n) {
-        return new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(n)), this);
-    };
-    ui->edtManagementID->setValidator(digits(6));
-    ui->edtAmID->setValidator(digits(15));
-    auto *upper = new TUpperCaseValidator(this);
-    for (QLineEdit *e : {ui->edtBarnName, ui->edtUSDA, ui->edtCalfName, ui->edtDamID, ui->edtDamBarnName,
-                         ui->edtRecipientID})
-        e->setValidator(upper);
-    for (QComboBox *sire : {ui->cbxSire, ui->cbxPreviousSire}) {
-        sire->setInsertPolicy(QComboBox::NoInsert);
-        sire->setCompleter(nullptr);
-        sire->lineEdit()->setMaxLength(15);
-        sire->lineEdit()->setValidator(upper);
-    }
-    ui->edtCalfNameExt->setReadOnly(true);
-    // The aids beside the fields are clicked; Enter and Tab go from field to field.
-    for (QPushButton *aid : {ui->btnEditSires, ui->btnEditPreviousSire, ui->btnEditTags, ui->btnRandomize})
-        aid->setFocusPolicy(Qt::ClickFocus);
+    SetUpEntryFields(*ui, this);
 
     m_sex = new QButtonGroup(this);
     m_sex->addButton(ui->rbtSexMale, 0);
