@@ -6,6 +6,7 @@
 // sends them; a message or enclosed file that does not arrive leaves the submission standing;
 // a connection dropped during the run is opened again; a missing or short information file
 // loses nothing; and the screen's Transmit button drives the same path.
+#include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "Accounts.h"
@@ -60,20 +61,11 @@ void AddAccount()
     Exec(s.Sql, s.Values);
 }
 
-void AddApplication(int MngmtId, const QVariantMap &Changes = {})
+// A pending application of the account: the plain one, with Changes over it.
+void AddPending(int MngmtId, const QVariantMap &Changes = {})
 {
-    QVariantMap v{{"FMNGMTID", MngmtId}, {"FACCNMBR", Account}, {"FCOUNCOD", "USA"}, {"FCALFSEX", "F"},
-                  {"FREGSETS", "Y"},     {"FREGTYPE", 1},       {"FCALFCOL", 0},     {"FNUMCALV", 1},
-                  {"FOPPTSEX", "N"},     {"FPEDREQT", 2},       {"FBREETYP", 0},     {"FDATISOK", "N"},
-                  {"FAETTYPE", -1},      {"FREQCERT", "N"},     {"FACCSETS", "Y"},   {"FIDOPTIO", 4},
-                  {"FLEFTTAT", -1},      {"FRIGHTAT", -1},      {"FLEFTFRZ", -1},    {"FRIGHFRZ", -1},
-                  {"FNAMSETS", "Y"},     {"FIMPSTRG", "20"},    {"FOVPTAGS", "N"},   {"FAPOLLED", "N"},
-                  {"FACCHIST", "N"},     {"FREQGENT", "N"},     {"FREQBLAD", "N"},   {"FREQTCVM", "N"},
-                  {"FREQCOCO", "N"},     {"FGENTEST", 0},       {"FATTTYPE", "N"},   {"FAPPISOK", 0},
-                  {"FREQBY", "N"},       {"FREQHP", "N"}};
-    v.insert(Changes);
-    const QStringList names = v.keys();
-    Exec("Insert Into APPLICATIONS (" + names.join(", ") + ") Values (:" + names.join(", :") + ")", v);
+    if (!::AddApplication(MngmtId, Account, Changes))
+        QFAIL("application not stored");
 }
 
 // Three applications to send: 1001 a heifer with a pending dam, 1002 with a national ID and a
@@ -82,11 +74,11 @@ void AddApplication(int MngmtId, const QVariantMap &Changes = {})
 void AddFixture()
 {
     AddAccount();
-    AddApplication(1001);
+    AddPending(1001);
     Exec("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (1001, :A, 'N')", {{"A", Account}});
-    AddApplication(1002, {{"FAMIDCOD", "123456789"}, {"FREQGENT", "Y"}, {"FGENTEST", 2}});
-    AddApplication(1003, {{"FAPPISOK", 1}});
-    AddApplication(1005, {{"FATTTYPE", "P"}});
+    AddPending(1002, {{"FAMIDCOD", "123456789"}, {"FREQGENT", "Y"}, {"FGENTEST", 2}});
+    AddPending(1003, {{"FAPPISOK", 1}});
+    AddPending(1005, {{"FATTTYPE", "P"}});
     for (const QString &slot : {QString("1"), QString("2")})
         Exec("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE, FATTFILE, FATTIMAG) "
              "Values (:N, :A, 1005, 'P', :F, :I)",
@@ -628,7 +620,7 @@ void TestTransmit::cliTransmits()
 
     // A refused connection submits nothing and says why; a folder and --internet together are
     // a wrong use.
-    AddApplication(1010);
+    AddPending(1010);
     DmdTarvoData->disconnect();
     qputenv("TARVOID_FTP_PORT", QByteArray::number(FtpServer::closedPort()));
     p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"), {"submit", "--account", Account, "--internet"});
