@@ -1035,10 +1035,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <translation>Configuración del Perfil del Dueño de Ganado</translation>
     </message>
     <message>
-        <source>Herd Owner &amp;Profile:</source>
-        <translation>&amp;Perfil del Dueño de Ganado:</translation>
-    </message>
-    <message>
         <source>No Records found. Press NEW to create a New Account Profile...</source>
         <translation>No se encontraron Registros. Presione NUEVO para crear un Nuevo Perfil de Cuenta...</translation>
     </message>
@@ -1047,12 +1043,8 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <translation>Información del Dueño</translation>
     </message>
     <message>
-        <source>Account &amp;Number:</source>
-        <translation>&amp;Número de Cuenta:</translation>
-    </message>
-    <message>
         <source>Account N&amp;ame:</source>
-        <translation>N&amp;ombre de la Cuenta:</translation>
+        <translation>Nombre de &amp;la Cuenta:</translation>
     </message>
     <message>
         <source>Address:</source>
@@ -1128,7 +1120,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>A&amp;utomatic Naming</source>
-        <translation>Nombres A&amp;utomáticos</translation>
+        <translation>Nombres Automático&amp;s</translation>
     </message>
     <message>
         <source>Prefix:</source>
@@ -1156,11 +1148,11 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Left Ear</source>
-        <translation>Oreja &amp;Izquierda</translation>
+        <translation>Oreja I&amp;zquierda</translation>
     </message>
     <message>
         <source>R&amp;ight Ear</source>
-        <translation>Oreja &amp;Derecha</translation>
+        <translation>Oreja Derec&amp;ha</translation>
     </message>
     <message>
         <source>Tattoos</source>
@@ -1406,6 +1398,14 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>This Account Number is either Empty or Invalid. Please Repeat...</source>
         <translation>Este Número de Cuenta está Vacío o es Inválido. Por favor Repita...</translation>
     </message>
+    <message>
+        <source>Herd O&amp;wner Profile:</source>
+        <translation>&amp;Perfil del Dueño de Ganado:</translation>
+    </message>
+    <message>
+        <source>Account Num&amp;ber:</source>
+        <translation>Número de C&amp;uenta:</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAddCountries</name>
@@ -1490,7 +1490,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Store</source>
-        <translation>&amp;Almacenar</translation>
+        <translation>A&amp;lmacenar</translation>
     </message>
     <message>
         <source>Tip: use a name you will remember, such as an account or a date.</source>
@@ -3061,7 +3061,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Print/Preview</source>
-        <translation>&amp;Imprimir/Vista Previa</translation>
+        <translation>Im&amp;primir/Vista Previa</translation>
     </message>
     <message>
         <source>Proceed to Preview and/or Print Selected Applications.</source>
@@ -3111,7 +3111,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Search!</source>
-        <translation>¡B&amp;uscar!</translation>
+        <translation>¡Bu&amp;scar!</translation>
     </message>
     <message>
         <source>Search In:</source>
@@ -3541,7 +3541,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Submit Basic or CID animals without a sire</source>
-        <translation>Enviar animales Básicos o CID &amp;sin semental</translation>
+        <translation>Enviar animales &amp;Básicos o CID sin semental</translation>
     </message>
     <message>
         <source>Include Basic and Cattle ID applications that only lack a sire.</source>
@@ -3569,7 +3569,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Save to send through &amp;e-mail or disk.</source>
-        <translation>Guardar para enviar por &amp;e-mail o disco.</translation>
+        <translation>Guardar para enviar por e-mail o &amp;disco.</translation>
     </message>
     <message>
         <source>Save the files in a folder, to send them by e-mail or on a disk.</source>
@@ -3613,7 +3613,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Print Packing Slip</source>
-        <translation>&amp;Imprimir Lista de Empaque</translation>
+        <translation>Im&amp;primir Lista de Empaque</translation>
     </message>
     <message>
         <source>Print the list of the applications sent.</source>
@@ -3621,7 +3621,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>&amp;Display Requested Test Form</source>
-        <translation>&amp;Mostrar Formulario de Pruebas Solicitadas</translation>
+        <translation>M&amp;ostrar Formulario de Pruebas Solicitadas</translation>
     </message>
     <message>
         <source>Open the tests request form in the text editor.</source>

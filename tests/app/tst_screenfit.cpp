@@ -1,6 +1,7 @@
 // Every screen fits a laptop's work area (1280x720 less a title bar) in English and in Spanish,
 // at the default font: its layout's minimum size fits, no visible control lies outside the
-// window, and no text that does not wrap is wider than the control that shows it.
+// window, no text that does not wrap is wider than the control that shows it, and no two
+// controls it shows answer the same Alt key, except captions the screens are given with.
 
 #include "DbFixtures.h"
 #include "TestSupport.h"
@@ -103,6 +104,14 @@ QStringList Faults(QWidget *Window)
     return out;
 }
 
+// Captions of the screens' own design that share a letter (the controls, sorted by name); every
+// other mnemonic is unique on its screen in both languages.
+const QHash<QByteArray, QList<QStringList>> GivenMnemonics{
+    {"herd owner profile", {{"btnDelete", "btnEditTagAssignments"}}},
+    {"submission", {{"btnEditProfile", "btnExit", "rbtCustomLocation"}, {"btnCustomLocation", "ckbBasNSir"}}},
+    {"user options", {{"btnCancel", "ckbConfirmCommit"}, {"btnHelp", "ckbHighlight"}}},
+};
+
 } // namespace
 
 Q_DECLARE_METATYPE(TMaker)
@@ -136,6 +145,7 @@ private Q_SLOTS:
     {
         QTest::addColumn<TMaker>("make");
         QTest::addColumn<int>("language");
+        QTest::addColumn<QList<QStringList>>("given");
         const QList<QPair<const char *, TMaker>> screens{
             {"main window", [] { return new TFrmTarvoMain; }},
             {"herd owner profile", [] { return new TFrmAccountProfile; }},
@@ -171,8 +181,9 @@ private Q_SLOTS:
              }},
         };
         for (const auto &[name, make] : screens) {
-            QTest::addRow("%s, English", name) << make << 1;
-            QTest::addRow("%s, Spanish", name) << make << 2;
+            const QList<QStringList> given = GivenMnemonics.value(QByteArray(name));
+            QTest::addRow("%s, English", name) << make << 1 << given;
+            QTest::addRow("%s, Spanish", name) << make << 2 << given;
         }
     }
 
@@ -180,6 +191,7 @@ private Q_SLOTS:
     {
         QFETCH(TMaker, make);
         QFETCH(int, language);
+        QFETCH(QList<QStringList>, given);
         ApplyLanguage(language);
         std::unique_ptr<QWidget> screen(make());
         screen->setAttribute(Qt::WA_DeleteOnClose, false);
@@ -203,6 +215,8 @@ private Q_SLOTS:
         }
         const QStringList faults = Faults(screen.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+        const QStringList clashes = MnemonicClashes(screen.get(), given);
+        QVERIFY2(clashes.isEmpty(), qPrintable(clashes.join(u'\n')));
         // Filling the whole work area (maximised) still looks composed: the status bar keeps
         // its own height instead of taking the space.
         screen->resize(WorkArea);
