@@ -218,6 +218,9 @@ QList<TSeriesRange> TFrmTagSeries::CheckOverlap(QSqlError *Failed) const
                                WholeNumber(q.value(4)),
                                WholeNumber(q.value(5))};
     }
+    // A row that cannot be fetched ends the loop like the last one: only the error tells.
+    if (Failed && q.lastError().type() != QSqlError::NoError)
+        *Failed = q.lastError();
     return others;
 }
 

@@ -465,6 +465,30 @@ private Q_SLOTS:
         QCOMPARE(s.group()->currentData().toString(), QString("TA0001"));
     }
 
+    // A rule whose commit the database refuses is told once; nothing is stored, logged as
+    // modified or handed to the applications.
+    void refusedCommitChangesNothing()
+    {
+        QVERIFY(ExecSql("Create Exception E_NO_COMMIT 'The commit is refused'"));
+        QVERIFY(ExecSql("Create Trigger T_NO_COMMIT On Transaction Commit As Begin If (Exists(Select 1 From "
+                        "TAG_ASSIGNMENT)) Then Exception E_NO_COMMIT; End"));
+        Screen s;
+        s.click("btnNew");
+        s.chooseType("Tag Type A");
+        s.choose(s.reg(), 1);
+        QStringList told;
+        SettingsPropagation.TagAssignmentsSaved = [&told](const QString &acc) { told << acc; };
+        s.click("btnSave");
+        SettingsPropagation.TagAssignmentsSaved = nullptr;
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QVERIFY(DialogSeam::shown()[0].text.startsWith(
+            "Errors trying to Open TAG ASSIGNMENT TABLE for Insert Or Replace Records.\n"));
+        QCOMPARE(told, QStringList());
+        QCOMPARE(StoredRule("TA0001"), QString());
+        QVERIFY(!ReadAll(VLogFile).contains("Tag Assignment Table was modified as follows:"));
+        QCOMPARE(s.buttons(), QString("01000 &Cancel"));
+    }
+
     void rangeChecksAndSavingOnLeave()
     {
         AddRule("TA0001", "Heifers", Account, "TT0001", 0, 0, 3, 1, 2, 2);

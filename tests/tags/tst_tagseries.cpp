@@ -355,6 +355,60 @@ private Q_SLOTS:
         QCOMPARE(s.button("btnSave")->isEnabled(), message.isEmpty());
     }
 
+    // A save the database refuses at its commit, or whose overlap check cannot read the stored
+    // series, is told once and leaves the table and the activity log as they were.
+    void failedSaveChangesNothing_data()
+    {
+        QTest::addColumn<QStringList>("fault");
+        QTest::addColumn<QString>("message");
+        QTest::addColumn<QString>("table");
+        QTest::newRow("commit refused")
+            << QStringList{"Create Exception E_NO_COMMIT 'The commit is refused'",
+                           "Create Trigger T_NO_COMMIT On Transaction Commit As Begin If (Exists(Select 1 "
+                           "From TAG_SERIES Where FSTRMGID = 101)) Then Exception E_NO_COMMIT; End"}
+            << "Errors trying to Open TAG SERIES TABLE for Insert Or Replace Records."
+            << "TAG_SERIES";
+        // The stored series are read through a view that fails on the row of start 777, the way
+        // a damaged page fails part way through a read.
+        QTest::newRow("series unreadable")
+            << QStringList{"Drop Table TAG_SERIES",
+                           "Create Table TAG_SERIES_ROWS (FTAGNMBR CHAR(6), FTAGDESC VARCHAR(30), FACCNMBR "
+                           "CHAR(8), FSTRMGID INTEGER, FENDMGID INTEGER, FSTRAMID DOUBLE PRECISION, FENDAMID "
+                           "DOUBLE PRECISION, FISACTIV CHAR(1))",
+                           "Create View TAG_SERIES As Select * From TAG_SERIES_ROWS Where 1 / (FSTRMGID - "
+                           "777) "
+                           "Is Not Null"}
+            << "Errors trying to Open TAG SERIES TABLE for Checking Overlaps."
+            << "TAG_SERIES_ROWS";
+    }
+    void failedSaveChangesNothing()
+    {
+        QFETCH(QStringList, fault);
+        QFETCH(QString, message);
+        QFETCH(QString, table);
+        for (const QString &sql : fault)
+            QVERIFY(ExecSql(sql));
+        Screen s;
+        s.click("btnNew");
+        s.enter("101", "150", "50000000");
+        QVERIFY(s.button("btnSave")->isEnabled());
+        if (QTest::currentDataTag() == QByteArray("series unreadable"))
+            QVERIFY(ExecSql("Insert Into TAG_SERIES_ROWS (FTAGNMBR, FTAGDESC, FACCNMBR, FSTRMGID, FENDMGID, "
+                            "FSTRAMID, FENDAMID, FISACTIV) Values ('TS0009', 'Bad', :A, 777, 780, 1, 4, 'Y')",
+                            {{"A", Account}}));
+        const QByteArray logBefore = ReadAll(VLogFile);
+        DialogSeam::clear();
+        s.click("btnSave");
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QVERIFY2(DialogSeam::shown()[0].text.startsWith(message + "\n"),
+                 qPrintable(DialogSeam::shown()[0].text));
+        QCOMPARE(QueryRows("Select Count(*) From " + table + " Where FSTRMGID = 101"), QStringList{"0"});
+        QVERIFY(!ReadAll(VLogFile).mid(logBefore.size()).contains("Tag Series Table was modified"));
+        // The typed series stays on the screen, to be saved once the fault is gone.
+        QCOMPARE(s.start()->text(), QString("101"));
+        QVERIFY(s.button("btnSave")->isEnabled());
+    }
+
     void editingSkipsItselfByKeyAndSavesOnlyWhatChanged()
     {
         // Two series of the same name: the one edited is known by its key.
