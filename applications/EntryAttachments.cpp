@@ -12,6 +12,7 @@
 #include <QButtonGroup>
 #include <QFileInfo>
 #include <QImageReader>
+#include <utility>
 
 namespace {
 
@@ -154,8 +155,15 @@ void TEntryAttachments::ShowPanel(bool Show)
         w->setVisible(!Show);
     // A submitted application's panel is read-only as a whole: the button takes it back.
     ui->btnAttachments->setEnabled(!Show || !m_host.Pending());
-    if (Show)
+    // The panel stands on the sire and dam page; closing it returns to the page it came from.
+    if (Show) {
+        if (m_pageBefore < 0)
+            m_pageBefore = ui->tabData->currentIndex();
+        ui->tabData->setCurrentWidget(ui->pagParents);
         ShowComponents();
+    } else if (m_pageBefore >= 0) {
+        ui->tabData->setCurrentIndex(std::exchange(m_pageBefore, -1));
+    }
 }
 
 bool TEntryAttachments::PanelShown() const

@@ -70,6 +70,7 @@ private:
     Ui::TFrmManualApps *ui;
     THost m_host;
     QButtonGroup *m_type = nullptr;
+    int m_pageBefore = -1; // the page of fields the panel was opened from
     QImage m_pict[2];
     QString m_label[2];
     QImage m_loaded[2];

@@ -9,6 +9,8 @@
 #include <QKeyEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace {
@@ -175,4 +177,58 @@ QString CodeOf(const QComboBox *Combo)
 void SetIndex(QComboBox *Combo, int Index)
 {
     Combo->setCurrentIndex(Index >= 0 && Index < Combo->count() ? Index : -1);
+}
+
+TPageFocus::TPageFocus(QTabWidget *Pages) : QObject(Pages), m_pages(Pages)
+{
+    // The pages are changed from the fields (and with Ctrl+Tab), so the tab bar is no stop of its own.
+    Pages->tabBar()->setFocusPolicy(Qt::NoFocus);
+    for (int i = 0; i < Pages->count(); ++i)
+        for (QWidget *w : Pages->widget(i)->findChildren<QWidget *>())
+            if (w->focusPolicy() & Qt::TabFocus)
+                w->installEventFilter(this);
+}
+
+int TPageFocus::PageOf(const QWidget *Field) const
+{
+    for (int i = 0; Field && i < m_pages->count(); ++i)
+        if (m_pages->widget(i)->isAncestorOf(Field))
+            return i;
+    return -1;
+}
+
+void TPageFocus::ShowPageOf(const QWidget *Field) const
+{
+    const int page = PageOf(Field);
+    if (page >= 0)
+        m_pages->setCurrentIndex(page);
+}
+
+bool TPageFocus::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const auto *key = static_cast<QKeyEvent *>(event);
+    const bool back =
+        key->key() == Qt::Key_Backtab || (key->key() == Qt::Key_Tab && key->modifiers() & Qt::ShiftModifier);
+    if ((key->key() != Qt::Key_Tab && !back) || key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        return false;
+    auto *from = static_cast<QWidget *>(watched);
+    // The next stop as the tab order gives it, counting fields of the pages not shown as if
+    // their page were. Bringing a page forward moves the focus on its own, so the stop is
+    // focused here and the key goes no further.
+    for (QWidget *w = back ? from->previousInFocusChain() : from->nextInFocusChain(); w && w != from;
+         w = back ? w->previousInFocusChain() : w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus) || !w->isEnabled() || w->focusProxy())
+            continue;
+        const int page = PageOf(w);
+        if (page < 0 ? w->isVisible() : w->isVisibleTo(m_pages->widget(page))) {
+            if (page < 0 || page == m_pages->currentIndex())
+                return false;
+            m_pages->setCurrentIndex(page);
+            w->setFocus(back ? Qt::BacktabFocusReason : Qt::TabFocusReason);
+            return true;
+        }
+    }
+    return false;
 }

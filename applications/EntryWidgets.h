@@ -11,6 +11,7 @@
 
 class QAction;
 class QComboBox;
+class QTabWidget;
 class QCalendarWidget;
 class QFrame;
 
@@ -94,3 +95,21 @@ template <class Screen> Screen *OpenShared()
     screen->activateWindow();
     return screen;
 }
+
+// The entry screen's fields stand on the pages of a tab widget. Tab and Shift+Tab (and Enter
+// where it moves like Tab) from the last field of a page go on to the next field in the tab
+// order on the page that holds it, so a record is typed from the first field to the last
+// without reaching for the mouse.
+class TPageFocus : public QObject {
+public:
+    explicit TPageFocus(QTabWidget *Pages);
+    // Brings forward the page that holds Field (nothing when no page holds it).
+    void ShowPageOf(const QWidget *Field) const;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    int PageOf(const QWidget *Field) const;
+    QTabWidget *m_pages;
+};

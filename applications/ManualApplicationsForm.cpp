@@ -108,6 +108,7 @@ TFrmManualApps::TFrmManualApps(QWidget *parent) : QWidget(parent), ui(std::make_
                              [this] { return m_pending; }, [this] { return VNewRecd; },
                              [this] { return m_refreshing || m_closed; }});
 
+    m_pages = new TPageFocus(ui->tabData);
     m_attach =
         new TEntryAttachments(this, ui.get(),
                               {[this] {
@@ -715,6 +716,7 @@ void TFrmManualApps::btnNewClick()
     ui->btnDelete->setEnabled(false);
     ui->cbxSelectApplication->setEnabled(false);
     ui->lblSelectApplication->setEnabled(false);
+    m_pages->ShowPageOf(ui->edtManagementID);
     ui->edtManagementID->setFocus();
 }
 

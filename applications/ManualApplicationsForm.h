@@ -13,6 +13,7 @@
 #include "EntryAids.h"
 #include "EntryAttachments.h"
 #include "EntryRefresh.h"
+#include "EntryWidgets.h"
 #include "ManualApplications.h"
 #include "rules/FieldMessages.h"
 
@@ -141,6 +142,7 @@ private:
     std::unique_ptr<TEntryRefresh> m_refresh; // the field refresh engine on ui
     TEntryAids *m_aids = nullptr;             // the entry aids on ui (a child)
     TEntryAttachments *m_attach = nullptr;    // the attachment panel on ui (a child)
+    TPageFocus *m_pages = nullptr;            // Tab across the pages of fields (a child of ui)
     QButtonGroup *m_sex = nullptr;
     QButtonGroup *m_colour = nullptr;
     QButtonGroup *m_regType = nullptr;

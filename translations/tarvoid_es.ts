@@ -2166,7 +2166,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Animal Barn Name:</source>
-        <translation>Nombre de Establo del Animal:</translation>
+        <translation>Nombre de Establo:</translation>
     </message>
     <message>
         <source>USDA Eartag:</source>
@@ -2342,7 +2342,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Cattle Identification Database</source>
-        <translation>Base de Datos de Identificación de Ganado</translation>
+        <translation>Base de Datos de ID de Ganado</translation>
     </message>
     <message>
         <source>Pedigree request type:</source>
@@ -2354,7 +2354,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Use Profile Identification Settings</source>
-        <translation>Usar Seteos de Identificación del Perfil</translation>
+        <translation>Usar Seteos de ID del Perfil</translation>
     </message>
     <message>
         <source>ID Option:</source>
@@ -2378,7 +2378,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Search/Add Sires</source>
-        <translation>Buscar/Agregar Sementales</translation>
+        <translation>Buscar/Agregar Toros</translation>
     </message>
     <message>
         <source>Breeding Type</source>
@@ -2414,7 +2414,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Previous Service Sire:</source>
-        <translation>Semental de Servicio Previo:</translation>
+        <translation>Semental Previo:</translation>
     </message>
     <message>
         <source>Edit Si&amp;res</source>
@@ -2450,7 +2450,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Embryo Transfer Type:</source>
-        <translation>Tipo de Transferencia de Embrión:</translation>
+        <translation>Tipo de Transferencia:</translation>
     </message>
     <message>
         <source>Select the type of embryo transfer performed</source>
@@ -2466,7 +2466,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Recovery (freeze) date:</source>
-        <translation>Fecha de recuperación (congelamiento):</translation>
+        <translation>Recuperación (congelado):</translation>
     </message>
     <message>
         <source>multiple sires used</source>
@@ -2703,6 +2703,14 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>WARNING: You Selected either SKETCH or PHOTOS for this Application but NONE is being attached. CORRECT THIS PROBLEM...</source>
         <translation>ADVERTENCIA: Seleccionó DIAGRAMA o FOTOS para esta Aplicación pero NINGUNO está incluido. CORRIJA ESTE PROBLEMA...</translation>
+    </message>
+    <message>
+        <source>Calf, Registry and Identification</source>
+        <translation>Cría, Registro e Identificación</translation>
+    </message>
+    <message>
+        <source>Sire, Dam and Embryo Transfer</source>
+        <translation>Padre, Madre y Transferencia de Embriones</translation>
     </message>
 </context>
 <context>

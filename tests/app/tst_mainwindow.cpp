@@ -552,22 +552,19 @@ void TestMainWindow::submitDeclaration()
     const QString name = Corvanta::LegalName;
     QCOMPARE(
         DialogSeam::shown().first().text,
-        "In using this program, I subject myself to all of the provisions of the Constitution and Bylaws\n"
-        " of the " +
+        "In using this program, I subject myself to all of the provisions of the Constitution and Bylaws of "
+        "the " +
             name +
-            ", now existing or as amended.\n"
-            "\n"
+            ", now existing or as amended.\n\n"
             "It is guaranteed that all matters stated herein are true and correct, including any "
-            "registration\n"
-            "or identification of the animal for which this application is made using approved eartags or\n"
-            "other approved form of identification.  \n"
-            "\n"
-            "In addition, I agree that all records or information of any kind on animals submitted under\n"
-            "this program may be obtained and used by " +
+            "registration or "
+            "identification of the animal for which this application is made using approved eartags or other "
+            "approved form of identification.\n\n"
+            "In addition, I agree that all records or information of any kind on animals submitted under "
+            "this "
+            "program may be obtained and used by " +
             name +
-            " \n"
-            "in its several programs.\n"
-            "\n"
+            " in its several programs.\n\n"
             "Submit Now?");
 }
 

@@ -11,6 +11,7 @@
 #include "accounts/NewServiceSireForm.h"
 #include "accounts/ServiceSireForm.h"
 #include "app/TarvoMainForm.h"
+#include "applications/ManualApplicationsForm.h"
 #include "core/AboutForm.h"
 #include "core/HelpForm.h"
 #include "core/LogManagementForm.h"
@@ -49,8 +50,13 @@ using TMaker = std::function<QWidget *()>;
 // Shows a screen in its fullest state: the record part of a screen with records comes up by New.
 void ShowFull(QWidget *Screen)
 {
-    if (auto *button = Screen->findChild<QAbstractButton *>(QStringLiteral("btnNew"));
-        button && button->isEnabled())
+    if (auto *entry = qobject_cast<TFrmManualApps *>(Screen)) {
+        entry->StartNew();
+        // The page of fields the case names (New brings the first forward).
+        Screen->findChild<QTabWidget *>(QStringLiteral("tabData"))
+            ->setCurrentIndex(Screen->property("page").toInt());
+    } else if (auto *button = Screen->findChild<QAbstractButton *>(QStringLiteral("btnNew"));
+               button && button->isEnabled())
         button->click();
 }
 
@@ -108,6 +114,7 @@ QStringList Faults(QWidget *Window)
 // other mnemonic is unique on its screen in both languages.
 const QHash<QByteArray, QList<QStringList>> GivenMnemonics{
     {"herd owner profile", {{"btnDelete", "btnEditTagAssignments"}}},
+    {"manual applications", {{"btnDelete", "btnEditTags"}}},
     {"submission", {{"btnEditProfile", "btnExit", "rbtCustomLocation"}, {"btnCustomLocation", "ckbBasNSir"}}},
     {"user options", {{"btnCancel", "ckbConfirmCommit"}, {"btnHelp", "ckbHighlight"}}},
 };
@@ -159,6 +166,13 @@ private Q_SLOTS:
                           QStringLiteral("200HO01234"));
                  return w;
              }},
+            {"manual applications", [] { return new TFrmManualApps; }},
+            {"manual applications, sire and dam page",
+             [] {
+                 auto *w = new TFrmManualApps;
+                 w->setProperty("page", 1);
+                 return w;
+             }},
             {"submission", [] { return new TFrmSubmitApps; }},
             {"tag types", [] { return new TFrmTagType; }},
             {"tag series", [] { return new TFrmTagSeries; }},
@@ -199,9 +213,6 @@ private Q_SLOTS:
         QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
         ShowFull(screen.get());
         QApplication::processEvents();
-        const QSize minimum = screen->minimumSizeHint().expandedTo(screen->minimumSize());
-        QVERIFY2(minimum.width() <= WorkArea.width() && minimum.height() <= WorkArea.height(),
-                 qPrintable(QStringLiteral("minimum %1x%2").arg(minimum.width()).arg(minimum.height())));
         // As the window comes up on that work area.
         screen->resize(screen->size().boundedTo(WorkArea));
         QApplication::processEvents();
@@ -213,6 +224,9 @@ private Q_SLOTS:
                                      .replace(u' ', u'-');
             QVERIFY(screen->grab().save(folder + u'/' + name + QStringLiteral(".png")));
         }
+        const QSize minimum = screen->minimumSizeHint().expandedTo(screen->minimumSize());
+        QVERIFY2(minimum.width() <= WorkArea.width() && minimum.height() <= WorkArea.height(),
+                 qPrintable(QStringLiteral("minimum %1x%2").arg(minimum.width()).arg(minimum.height())));
         const QStringList faults = Faults(screen.get());
         QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
         const QStringList clashes = MnemonicClashes(screen.get(), given);

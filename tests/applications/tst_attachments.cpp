@@ -23,6 +23,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSqlQuery>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -254,10 +255,12 @@ void TestAttachments::panelReplacesTheDataGroups()
     QVERIFY(Open());
     auto *panel = Child<QGroupBox>("gbxAttachments");
     QVERIFY(!panel->isVisible());
+    auto *pages = Child<QTabWidget>("tabData");
+    QCOMPARE(pages->currentWidget(), Child<QWidget>("pagCalf"));
     Click("btnAttachments");
     QVERIFY(panel->isVisible());
     for (const char *g : {"gbxSireDam", "gbxTransferType", "gbxRegistry"})
-        QVERIFY2(!Child<QWidget>(g)->isVisible(), g);
+        QVERIFY2(Child<QWidget>(g)->isHidden(), g);
     QVERIFY(!Button("btnAttachments")->isEnabled());
     QVERIFY(Child<QRadioButton>("rbtNone")->isChecked());
     QVERIFY(!Child<QWidget>("gbxAttachOne")->isVisible());
@@ -272,8 +275,10 @@ void TestAttachments::panelReplacesTheDataGroups()
                 .contains("1) You can attach either ONE Sketch or up to TWO Photos."));
     Click("btnBack");
     QVERIFY(!panel->isVisible());
+    // Back on the page the panel was opened from, with the data groups in place.
+    QCOMPARE(pages->currentWidget(), Child<QWidget>("pagCalf"));
     for (const char *g : {"gbxSireDam", "gbxTransferType", "gbxRegistry"})
-        QVERIFY2(Child<QWidget>(g)->isVisible(), g);
+        QVERIFY2(!Child<QWidget>(g)->isHidden(), g);
     Click("btnAttachments");
     QCoreApplication::processEvents();
     // In the work area of a 1280x720 screen every control of the panel lies inside the window.
