@@ -7,6 +7,7 @@
 #include "tools/ArchiveSubmittedForm.h"
 #include "tools/BackupRestore.h"
 #include "tools/BackupRestoreForm.h"
+#include "tools/ProcsServsAndPortsForm.h"
 #include "ui_TarvoMainForm.h"
 
 #include "AboutForm.h"
@@ -867,6 +868,7 @@ void TFrmTarvoMain::InstallTools()
     WireScreen(ui->Restore, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Restore); });
     WireScreen(ui->AddUnlistedCountries, [this] { OpenScreen(FrmAddCountries); });
     WireScreen(ui->ArchiveSubmittedApplications, [this] { OpenScreen(FrmArchiving); });
+    WireScreen(ui->GenerateListingforProcessesandPorts, [this] { OpenScreen(FrmListingAll); });
     ::CloseScreensForRestore = [this] { return CloseScreensForRestore(); };
     DatabaseRestored = [this] {
         StampBuild();

@@ -30,6 +30,7 @@ class TFrmUsrControls;
 class TFrmBackupRestore;
 class TFrmAddCountries;
 class TFrmArchiving;
+class TFrmListingAll;
 
 class TFrmTarvoMain : public QMainWindow {
     Q_OBJECT
@@ -67,6 +68,7 @@ public:
     QPointer<TFrmBackupRestore> FrmBackupRestore;
     QPointer<TFrmAddCountries> FrmAddCountries;
     QPointer<TFrmArchiving> FrmArchiving;
+    QPointer<TFrmListingAll> FrmListingAll;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

@@ -1993,6 +1993,33 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmListingAll</name>
+    <message>
+        <source>Services, Processes and Ports</source>
+        <translation>Servicios, Procesos y Puertos</translation>
+    </message>
+    <message>
+        <source>Active Services on System:</source>
+        <translation>Servicios Activos en el Sistema:</translation>
+    </message>
+    <message>
+        <source>Programs Running on System:</source>
+        <translation>Programas Corriendo en el Sistema:</translation>
+    </message>
+    <message>
+        <source>Scanning Main Active Ports on System:</source>
+        <translation>Escaneando Puertos Activos Principales en Sistema:</translation>
+    </message>
+    <message>
+        <source>&amp;Generate</source>
+        <translation>&amp;Generar</translation>
+    </message>
+    <message>
+        <source>&amp;Done, Now Go!</source>
+        <translation>Hecho, Ahora Irse!</translation>
+    </message>
+</context>
+<context>
     <name>TFrmLogManagement</name>
     <message>
         <source>Log Management</source>

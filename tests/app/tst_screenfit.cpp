@@ -30,6 +30,7 @@
 #include "tools/AddCountriesForm.h"
 #include "tools/ArchiveSubmittedForm.h"
 #include "tools/BackupRestoreForm.h"
+#include "tools/ProcsServsAndPortsForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -187,6 +188,20 @@ private Q_SLOTS:
             {"backup and restore", [] { return new TFrmBackupRestore; }},
             {"add unlisted countries", [] { return new TFrmAddCountries; }},
             {"archive, retrieve page", [] { return new TFrmArchiving; }},
+            {"services, processes and ports",
+             [] {
+                 // Its lists as Generate shows them, from a machine of our own.
+                 TListingSources sources;
+                 sources.processes = [] { return QStringList{QStringLiteral("tarvoid")}; };
+                 sources.services = [] {
+                     return QList<TServiceInfo>{
+                         {QStringLiteral("cron"), QStringLiteral("Regular jobs"), QStringLiteral("active")}};
+                 };
+                 sources.ports = {{QStringLiteral("127.0.0.1"), 9}};
+                 auto *w = new TFrmListingAll(nullptr, sources);
+                 w->findChild<QAbstractButton *>(QStringLiteral("btnGenerate"))->click();
+                 return w;
+             }},
             {"archive, store page",
              [] {
                  auto *w = new TFrmArchiving;

@@ -14,6 +14,7 @@
 #include "tools/ArchiveSubmittedForm.h"
 #include "tools/BackupRestore.h"
 #include "tools/BackupRestoreForm.h"
+#include "tools/ProcsServsAndPortsForm.h"
 
 #include <QAction>
 #include <QCloseEvent>
@@ -58,6 +59,7 @@ private Q_SLOTS:
                 w->close();
         m_main.reset();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        TFrmListingAll::MakeSources = nullptr;
         SetUserOptions({});
         m_folder.reset();
     }
@@ -75,6 +77,31 @@ private Q_SLOTS:
         Item("Restore")->trigger();
         QCOMPARE(m_main->FrmBackupRestore->CurrentMode(), TFrmBackupRestore::Mode::Restore);
         QVERIFY(m_main->FrmBackupRestore->findChild<QPushButton *>("btnStartRestore")->isVisible());
+    }
+
+    // The listing opens once; closed, it is discarded, and the next choice tests the ports again.
+    void listingRunsItsTestsEachTimeItOpens()
+    {
+        int runs = 0;
+        TFrmListingAll::MakeSources = [&runs] {
+            ++runs;
+            TListingSources sources;
+            sources.ports = {{"127.0.0.1", 9}};
+            return sources;
+        };
+        Open();
+        Item("GenerateListingforProcessesandPorts")->trigger();
+        QPointer<TFrmListingAll> first = m_main->FrmListingAll;
+        QVERIFY(first && first->isVisible());
+        Item("GenerateListingforProcessesandPorts")->trigger();
+        QCOMPARE(m_main->FrmListingAll, first);
+        QCOMPARE(runs, 1);
+        QVERIFY(first->close());
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        QVERIFY(!first);
+        Item("GenerateListingforProcessesandPorts")->trigger();
+        QVERIFY(m_main->FrmListingAll && m_main->FrmListingAll->isVisible());
+        QCOMPARE(runs, 2);
     }
 
     // The program started on a damaged database: the main window still opens, Restore brings
