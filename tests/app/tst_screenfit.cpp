@@ -11,6 +11,9 @@
 #include "accounts/NewServiceSireForm.h"
 #include "accounts/ServiceSireForm.h"
 #include "app/TarvoMainForm.h"
+#include "applications/AppReviewForm.h"
+#include "applications/DeleteAppsForm.h"
+#include "applications/ResubmitAppsForm.h"
 #include "core/AboutForm.h"
 #include "core/HelpForm.h"
 #include "core/LogManagementForm.h"
@@ -49,6 +52,8 @@ using TMaker = std::function<QWidget *()>;
 // Shows a screen in its fullest state: the record part of a screen with records comes up by New.
 void ShowFull(QWidget *Screen)
 {
+    if (qobject_cast<TFrmAppReview *>(Screen))
+        return; // its New opens the entry screen, a window of its own
     if (auto *button = Screen->findChild<QAbstractButton *>(QStringLiteral("btnNew"));
         button && button->isEnabled())
         button->click();
@@ -173,6 +178,15 @@ private Q_SLOTS:
             {"backup and restore", [] { return new TFrmBackupRestore; }},
             {"add unlisted countries", [] { return new TFrmAddCountries; }},
             {"archive, retrieve page", [] { return new TFrmArchiving; }},
+            {"application review", [] { return new TFrmAppReview; }},
+            {"application review, submitted page",
+             [] {
+                 auto *w = new TFrmAppReview;
+                 w->findChild<QTabWidget *>(QStringLiteral("pgcCalfsApps"))->setCurrentIndex(1);
+                 return w;
+             }},
+            {"delete applications", [] { return new TFrmDeleteApps(true, {}); }},
+            {"resubmit applications", [] { return new TFrmResubmitApps({}); }},
             {"archive, store page",
              [] {
                  auto *w = new TFrmArchiving;
