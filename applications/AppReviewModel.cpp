@@ -264,10 +264,26 @@ QString ReviewPageSelect()
                "Where A.FACCHIST = :HIST Order By A.FACCNMBR, A.FMNGMTID Rows :FIRSTROW To :LASTROW");
 }
 
-QString ReviewCountSelect()
+QString ReviewCountSelect(const QString &Condition)
 {
-    return QStringLiteral("Select Count(*) From APPLICATIONS A ") + SireJoin() +
-           QStringLiteral("Where A.FACCHIST = :HIST");
+    // The grid's rows without its join: one per application, and one more for each further
+    // country of the user sires its sire code matches (the few codes matched in several
+    // countries are found among the user sires first).
+    const auto on = [&Condition](const char *Alias) {
+        if (Condition.isEmpty())
+            return QString();
+        return QStringLiteral(" And (") +
+               QString(Condition).replace(QStringLiteral("@."), QString::fromLatin1(Alias)) + u')';
+    };
+    const QString a = QStringLiteral("Where A.FACCHIST = :HIST") + on("A.");
+    const QString a2 = QStringLiteral("And A2.FACCHIST = :HIST") + on("A2.");
+    return QStringLiteral(
+               "Select Count(*) + Coalesce((Select Sum(X.N - 1) From (Select K, Count(Distinct C) N "
+               "From (Select FREGNAAB K, Coalesce(FSIRCOUN, '<null>') C From USER_SIRES Union "
+               "Select FREGNUMB, Coalesce(FSIRCOUN, '<null>') From USER_SIRES Where FREGNUMB <> '' "
+               "And FREGNAAB <> '') Group By K Having Count(Distinct C) > 1) X Join APPLICATIONS A2 "
+               "On A2.FSIREREG = X.K ") +
+           a2 + QStringLiteral("), 0) From APPLICATIONS A ") + a;
 }
 
 TAppReviewModel::TAppReviewModel(bool Submitted, QObject *parent)
@@ -359,8 +375,8 @@ int TAppReviewModel::RowOf(const TReviewKey &Key)
     // The rows before the key's first row, in the grid's order.
     QSqlQuery q = DmdTarvoData->newQuery();
     q.setForwardOnly(true);
-    q.prepare(ReviewCountSelect() +
-              QStringLiteral(" And (A.FACCNMBR < :ACC Or A.FACCNMBR = :ACC And A.FMNGMTID < :MGMT)"));
+    q.prepare(
+        ReviewCountSelect(QStringLiteral("@.FACCNMBR < :ACC Or @.FACCNMBR = :ACC And @.FMNGMTID < :MGMT")));
     q.bindValue(QStringLiteral(":HIST"), m_submitted ? QStringLiteral("Y") : QStringLiteral("N"));
     q.bindValue(QStringLiteral(":ACC"), PadAccNmbr(Key.AccNmbr));
     q.bindValue(QStringLiteral(":MGMT"), Key.MngmtId.toLongLong());

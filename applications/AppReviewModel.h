@@ -138,5 +138,7 @@ private:
 };
 
 // The statements of the grids (the benchmark runs them against the engine alone).
-QString ReviewPageSelect();  // :HIST, :FIRSTROW, :LASTROW
-QString ReviewCountSelect(); // :HIST
+QString ReviewPageSelect(); // :HIST, :FIRSTROW, :LASTROW
+// The number of rows of the grid (:HIST) whose application meets Condition (on the columns of
+// "@", e.g. "@.FACCNMBR < :ACC").
+QString ReviewCountSelect(const QString &Condition = QString());
