@@ -114,6 +114,16 @@ QString SireJoin()
 
 } // namespace
 
+// The sire codes that user sires of more than one country answer (K), with the number of
+// countries (N).
+static QString ExpandingCodes()
+{
+    return QStringLiteral(
+        "Select K, Count(Distinct C) N From (Select FREGNAAB K, Coalesce(FSIRCOUN, '<null>') C "
+        "From USER_SIRES Union Select FREGNUMB, Coalesce(FSIRCOUN, '<null>') From USER_SIRES "
+        "Where FREGNUMB <> '' And FREGNAAB <> '') Group By K Having Count(Distinct C) > 1");
+}
+
 QString ReviewColumnTitle(int Column, bool Submitted)
 {
     if (Column == 0)
@@ -242,26 +252,34 @@ QString ReviewCellText(int Column, const TReviewRow &Row, bool Submitted)
     }
 }
 
-QString ReviewPageSelect()
+QString ReviewPageSelect(bool Expanded)
 {
-    return QStringLiteral(
-               "Select A.FAPPISOK, A.FMNGMTID, H.FACCCODE, H.FACCNAME, A.FDATBIRT, A.FBARNAME, A.FCOUNCOD, "
-               "A.FUSDACOD, A.FAMIDCOD, A.FCALFNAM, A.FCALFSEX, A.FCALFCOL, A.FNUMCALV, A.FOPPTSEX, "
-               "A.FREGTYPE, "
-               "A.FACTRUSH, A.FREQCERT, A.FPEDREQT, A.FSIREREG, S.FSIRCOUN, A.FACDAMID, A.FDAMCTRY, "
-               "A.FDAMBARN, "
-               "A.FBREETYP, A.FSERDATE, A.FPREVDAT, A.FPREVSIR, A.FAETTYPE, A.FETFROZN, A.FRECDATE, "
-               "A.FTRANDAT, "
-               "A.FRECCTRY, A.FRECIPID, A.FIDOPTIO, T.FDESCRIP, A.FLEFTEAR, A.FRIGHEAR, A.FATTTYPE, "
-               "A.FLEFTTAT, "
-               "A.FRIGHTAT, A.FLEFTFRZ, A.FRIGHFRZ, A.FACCHIST, A.FDATSUBM, A.FRFIDAIN, A.FCALFEXT, "
-               "A.FACCNMBR, "
-               "A.FASPRDAT From APPLICATIONS A ") +
-           SireJoin() +
+    const QString columns = QStringLiteral(
+        "Select A.FAPPISOK, A.FMNGMTID, H.FACCCODE, H.FACCNAME, A.FDATBIRT, A.FBARNAME, A.FCOUNCOD, "
+        "A.FUSDACOD, "
+        "A.FAMIDCOD, A.FCALFNAM, A.FCALFSEX, A.FCALFCOL, A.FNUMCALV, A.FOPPTSEX, A.FREGTYPE, A.FACTRUSH, "
+        "A.FREQCERT, A.FPEDREQT, A.FSIREREG, S.FSIRCOUN, A.FACDAMID, A.FDAMCTRY, A.FDAMBARN, A.FBREETYP, "
+        "A.FSERDATE, A.FPREVDAT, A.FPREVSIR, A.FAETTYPE, A.FETFROZN, A.FRECDATE, A.FTRANDAT, A.FRECCTRY, "
+        "A.FRECIPID, A.FIDOPTIO, T.FDESCRIP, A.FLEFTEAR, A.FRIGHEAR, A.FATTTYPE, A.FLEFTTAT, A.FRIGHTAT, "
+        "A.FLEFTFRZ, A.FRIGHFRZ, A.FACCHIST, A.FDATSUBM, A.FRFIDAIN, A.FCALFEXT, A.FACCNMBR, A.FASPRDAT ");
+    const QString joins = SireJoin() + QStringLiteral("Left Join HERD_ACCOUNT H On H.FACCNMBR = A.FACCNMBR "
+                                                      "Left Join TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR ");
+    if (Expanded)
+        return columns + QStringLiteral("From APPLICATIONS A ") + joins +
+               QStringLiteral(
+                   "Where A.FACCHIST = :HIST Order By A.FACCNMBR, A.FMNGMTID Rows :FIRSTROW To :LASTROW");
+    // One row per application: the page's applications are found on the key index first, and
+    // only they are joined.
+    return columns +
            QStringLiteral(
-               "Left Join HERD_ACCOUNT H On H.FACCNMBR = A.FACCNMBR "
-               "Left Join TAG_TYPES T On T.FTYPNMBR = A.FTYPNMBR "
-               "Where A.FACCHIST = :HIST Order By A.FACCNMBR, A.FMNGMTID Rows :FIRSTROW To :LASTROW");
+               "From (Select * From APPLICATIONS Where FACCHIST = :HIST Order By FACCNMBR, FMNGMTID "
+               "Rows :FIRSTROW To :LASTROW) A ") +
+           joins + QStringLiteral("Order By A.FACCNMBR, A.FMNGMTID");
+}
+
+QString ReviewExpandingCodesSelect()
+{
+    return QStringLiteral("Select Count(*) From (") + ExpandingCodes() + u')';
 }
 
 QString ReviewCountSelect(const QString &Condition)
@@ -277,13 +295,9 @@ QString ReviewCountSelect(const QString &Condition)
     };
     const QString a = QStringLiteral("Where A.FACCHIST = :HIST") + on("A.");
     const QString a2 = QStringLiteral("And A2.FACCHIST = :HIST") + on("A2.");
-    return QStringLiteral(
-               "Select Count(*) + Coalesce((Select Sum(X.N - 1) From (Select K, Count(Distinct C) N "
-               "From (Select FREGNAAB K, Coalesce(FSIRCOUN, '<null>') C From USER_SIRES Union "
-               "Select FREGNUMB, Coalesce(FSIRCOUN, '<null>') From USER_SIRES Where FREGNUMB <> '' "
-               "And FREGNAAB <> '') Group By K Having Count(Distinct C) > 1) X Join APPLICATIONS A2 "
-               "On A2.FSIREREG = X.K ") +
-           a2 + QStringLiteral("), 0) From APPLICATIONS A ") + a;
+    return QStringLiteral("Select Count(*) + Coalesce((Select Sum(X.N - 1) From (") + ExpandingCodes() +
+           QStringLiteral(") X Join APPLICATIONS A2 On A2.FSIREREG = X.K ") + a2 +
+           QStringLiteral("), 0) From APPLICATIONS A ") + a;
 }
 
 TAppReviewModel::TAppReviewModel(bool Submitted, QObject *parent)
@@ -311,6 +325,14 @@ bool TAppReviewModel::Reload(QSqlError *Error)
             m_rows = q.value(0).toInt();
         else
             m_error = q.lastError();
+        // Without sire codes answered in several countries each application is one row.
+        QSqlQuery codes = DmdTarvoData->newQuery();
+        codes.setForwardOnly(true);
+        if (ok && !(codes.exec(ReviewExpandingCodesSelect()) && codes.next())) {
+            ok = false;
+            m_error = codes.lastError();
+        }
+        m_expanded = ok && codes.value(0).toInt() > 0;
     }
     m_loaded = ok;
     endResetModel();
@@ -327,7 +349,7 @@ const QVector<TReviewRow> *TAppReviewModel::Page(int Index) const
         return nullptr;
     QSqlQuery q = DmdTarvoData->newQuery();
     q.setForwardOnly(true);
-    bool ok = q.prepare(ReviewPageSelect());
+    bool ok = q.prepare(ReviewPageSelect(m_expanded));
     q.bindValue(QStringLiteral(":HIST"), m_submitted ? QStringLiteral("Y") : QStringLiteral("N"));
     q.bindValue(QStringLiteral(":FIRSTROW"), Index * PageSize + 1);
     q.bindValue(QStringLiteral(":LASTROW"), (Index + 1) * PageSize);

@@ -134,11 +134,16 @@ private:
     mutable int m_pagesRead = 0;
     mutable QHash<int, QVector<TReviewRow>> m_pages;
     mutable QSqlError m_error;
+    bool m_expanded = false;       // an application may take several rows
     mutable bool m_failed = false; // a page failed since the last Reload: no more tries
 };
 
 // The statements of the grids (the benchmark runs them against the engine alone).
-QString ReviewPageSelect(); // :HIST, :FIRSTROW, :LASTROW
+// One page of the grid (:HIST, :FIRSTROW, :LASTROW); Expanded when some sire code is answered by
+// user sires of several countries (an application may then take several rows).
+QString ReviewPageSelect(bool Expanded);
+// The number of such sire codes.
+QString ReviewExpandingCodesSelect();
 // The number of rows of the grid (:HIST) whose application meets Condition (on the columns of
 // "@", e.g. "@.FACCNMBR < :ACC").
 QString ReviewCountSelect(const QString &Condition = QString());

@@ -1,7 +1,7 @@
 // The application review over a herd agent's 50,000 pending applications (two accounts, 200
 // user sires, a tag type), compared with the engine's own cost of the same work. Measured:
 //
-// - EngineFirstPage: the engine alone runs the grid's count and its first page (200 rows,
+// - EngineFirstPage: the engine alone runs the grid's counts and its first page (200 rows,
 //   every column read);
 // - ReviewFirstPage: the review's model counts the rows, reads its first page and makes the
 //   texts of every cell of it, as the grid shows them when the window opens;
@@ -124,9 +124,15 @@ void EnginePage(benchmark::State &state, int FirstRow)
             state.SkipWithError("count failed");
             return;
         }
+        QSqlQuery codes = DmdTarvoData->newQuery();
+        codes.setForwardOnly(true);
+        if (!codes.exec(ReviewExpandingCodesSelect()) || !codes.next() || codes.value(0).toInt() != 0) {
+            state.SkipWithError("sire codes failed");
+            return;
+        }
         QSqlQuery page = DmdTarvoData->newQuery();
         page.setForwardOnly(true);
-        page.prepare(ReviewPageSelect());
+        page.prepare(ReviewPageSelect(false));
         page.bindValue(":HIST", "N");
         page.bindValue(":FIRSTROW", FirstRow + 1);
         page.bindValue(":LASTROW", FirstRow + TAppReviewModel::PageSize);
