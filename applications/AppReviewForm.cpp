@@ -123,15 +123,20 @@ TFrmAppReview::TFrmAppReview(QWidget *parent) : QWidget(parent), ui(std::make_un
                     if (m_busy == 0 && now.isValid())
                         m_selected[s] = m_models[s]->Key(now.row());
                 });
-        connect(m_models[s], &TAppReviewModel::PageFailed, this, [this, s](const QSqlError &error) {
-            ReportDbError(
-                this,
-                s == 1 ? QStringLiteral("Errors trying to Open APPLICATIONS VIEW for Populating Submitted "
-                                        "Grid.")
-                       : QStringLiteral("Errors trying to Open APPLICATIONS VIEW for Populating Pending "
-                                        "Grid."),
-                error);
-        });
+        // A page fails while the grid paints: the box comes after the paint.
+        connect(
+            m_models[s], &TAppReviewModel::PageFailed, this,
+            [this, s](const QSqlError &error) {
+                ReportDbError(
+                    this,
+                    s == 1
+                        ? QStringLiteral("Errors trying to Open APPLICATIONS VIEW for Populating Submitted "
+                                         "Grid.")
+                        : QStringLiteral("Errors trying to Open APPLICATIONS VIEW for Populating Pending "
+                                         "Grid."),
+                    error);
+            },
+            Qt::QueuedConnection);
     }
     connect(ui->pgcCalfsApps, &QTabWidget::currentChanged, this, [this] { pgcCalfsAppsChange(); });
     connect(ui->btnEdit, &QPushButton::clicked, this, &TFrmAppReview::GridEdit);

@@ -11,6 +11,7 @@
 #include "applications/DeleteAppsForm.h"
 #include "applications/ManualApplications.h"
 #include "applications/ManualApplicationsForm.h"
+#include "applications/PrintAppsForm.h"
 #include "applications/ResubmitAppsForm.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -18,6 +19,7 @@
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/UserOptions.h"
+#include "submission/SubmissionRun.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -98,12 +100,14 @@ private Q_SLOTS:
     void refreshRatesPendingOnly();
     void gridReadsAPageAtATime();
     void savedApplicationIsSelectedAfterTheEntryScreen();
+    void printOpensOnTheChosenApplication();
 
     void deleteWindowPreselectsAndAsks();
     void deleteRemovesExactlyTheChosenCopy();
     void deletingThePendingCopyKeepsSentPictures();
     void resubmitMakesTheCopyPendingAgain();
     void resubmitRefusesAPendingKey();
+    void resubmittedApplicationIsSentAgain();
     void resubmitChoosersCheckTheirApplications();
 
 private:
@@ -480,6 +484,27 @@ void TestAppReview::savedApplicationIsSelectedAfterTheEntryScreen()
     QCOMPARE(FrmManualApps->StoredMngmtId(), QString("4"));
 }
 
+void TestAppReview::printOpensOnTheChosenApplication()
+{
+    QVERIFY(AddCalf(11, Account));
+    QVERIFY(AddCalf(12, Account));
+    QVERIFY(AddCalf(21, Account, Sent));
+    QVERIFY(Open());
+    m_review->SelectRow(RowOf(false, 12));
+    QTest::mouseClick(Button(m_review, "btnPrint"), Qt::LeftButton);
+    TFrmPrintApps *print = nullptr;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *p = qobject_cast<TFrmPrintApps *>(w); p && p->isVisible())
+            print = p;
+    QVERIFY(print);
+    const QList<TAppKey> keys = print->CheckedKeys();
+    QCOMPARE(keys.size(), 1);
+    QCOMPARE(keys.first().MngmtId, 12);
+    QVERIFY(!keys.first().Submitted.isValid());
+    // The review's access section is in the log.
+    QVERIFY(QString::fromUtf8(ReadAll(VLogFile)).contains("Access to Applications Review Initiated on: "));
+}
+
 void TestAppReview::deleteWindowPreselectsAndAsks()
 {
     QVERIFY(AddCalf(11, Account));
@@ -647,6 +672,38 @@ void TestAppReview::resubmitRefusesAPendingKey()
     QCOMPARE(w->List()->count(), 1);
     QCOMPARE(w->List()->item(0)->checkState(), Qt::Unchecked);
     QCOMPARE(Rows("Select FACCHIST From APPLICATIONS Order By FACCHIST"), QStringList({"N", "Y"}));
+}
+
+void TestAppReview::resubmittedApplicationIsSentAgain()
+{
+    // 21 was sent with its dam and a photo; resubmitted, the next submission sends all three.
+    QVERIFY(AddCalf(21, Account, Sent, {{"FATTTYPE", "P"}, {"FIDOPTIO", 3}}));
+    QVERIFY(AddDam(21, Account, Sent));
+    QVERIFY(InsertRow("SKETCH_PHOTOS", {{"FATTNMBR", "1"},
+                                        {"FACCNMBR", Account},
+                                        {"FMNGMTID", 21},
+                                        {"FATTTYPE", "P"},
+                                        {"FATTFILE", "123456-21(1).jpg"},
+                                        {"FATTDATE", Sent.date()},
+                                        {"FATTIMAG", QByteArray("\x03\xFF\xD8JPEG", 7)}}));
+    OpenResubmitApps({Account, "21", Sent});
+    QCOMPARE(FrmResubmitApps->SelectCount(), 1);
+    QTest::mouseClick(Button(FrmResubmitApps, "btnResubmit"), Qt::LeftButton);
+    QCOMPARE(Rows("Select FACCHIST From APPLICATIONS"), QStringList({"N"}));
+
+    QTemporaryDir out;
+    TSubmitOptions o;
+    o.AccNmbr = Account;
+    o.SubType = SubTypeCustom;
+    o.Folder = out.path();
+    o.ProcDate = QDateTime(QDate(2026, 4, 1), QTime(9, 0, 0));
+    const TSubmissionOutcome r = RunSubmission(o);
+    QVERIFY2(r.Done, qPrintable(r.EnglishFailure + r.EnglishHeld.join(", ")));
+    QCOMPARE(r.Submitted, 1);
+    QCOMPARE(r.Dams, 1);
+    QCOMPARE(r.Pictures.size(), 1);
+    QCOMPARE(Rows("Select FACCHIST, Cast(FDATSUBM As VarChar(30)) From APPLICATIONS"),
+             QStringList({"Y|2026-04-01 09:00:00.0000"}));
 }
 
 void TestAppReview::resubmitChoosersCheckTheirApplications()
