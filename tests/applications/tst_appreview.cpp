@@ -98,6 +98,7 @@ private Q_SLOTS:
     void buttonsFollowThePage();
     void editOpensTheChosenRowInItsMode();
     void refreshRatesPendingOnly();
+    void gridReadsAPageAtATime_data();
     void gridReadsAPageAtATime();
     void savedApplicationIsSelectedAfterTheEntryScreen();
     void printOpensOnTheChosenApplication();
@@ -445,24 +446,46 @@ void TestAppReview::refreshRatesPendingOnly()
              QStringList({"N|1", "Y|0"}));
 }
 
+void TestAppReview::gridReadsAPageAtATime_data()
+{
+    QTest::addColumn<int>("perApplication");
+    QTest::newRow("one sire country") << 1;
+    // A second user sire answers the same code in another country: two rows per application.
+    QTest::newRow("sire code in two countries") << 2;
+}
+
 void TestAppReview::gridReadsAPageAtATime()
 {
-    // 450 pending applications: three pages.
+    QFETCH(int, perApplication);
+    if (perApplication == 2)
+        QVERIFY(AddUserSire("011HO00001", "007HO08190", "TWIN", "CAN"));
+    // 450 pending applications: three pages or more.
     for (int i = 1; i <= 450; ++i)
         QVERIFY(AddCalf(i, i % 2 ? Account : Other));
     QVERIFY(Open());
     TAppReviewModel *m = m_review->Model(false);
-    QCOMPARE(m->rowCount(), 450);
+    const int rows = 450 * perApplication;
+    QCOMPARE(m->rowCount(), rows);
     QVERIFY2(m->PagesRead() <= 1, qPrintable(QString::number(m->PagesRead())));
-    m_review->SelectRow(449);
+    m_review->SelectRow(rows - 1);
     QCoreApplication::processEvents();
-    QVERIFY(m->PagesRead() <= 3);
+    QVERIFY(m->PagesRead() <= 1 + rows / TAppReviewModel::PageSize);
     // The last row: the second account's highest even management ID, keyed by its own data.
     QCOMPARE(m_review->SelectedKey().AccNmbr, Other);
     QCOMPARE(m_review->SelectedKey().MngmtId, QString("450"));
-    QCOMPARE(Cell(false, 449, 1), QString("450"));
+    QCOMPARE(Cell(false, rows - 1, 1), QString("450"));
     QCOMPARE(Cell(false, 0, 1), QString("1"));
-    QCOMPARE(m->RowOf({Other, "2", {}}), 225);
+    // The other account's first row is found by counting the rows before it.
+    const int first = m->RowOf({Other, "2", {}});
+    QCOMPARE(first, 225 * perApplication);
+    QCOMPARE(m->Key(first).AccNmbr, Other);
+    QCOMPARE(m->Key(first - 1).AccNmbr, Account);
+    QCOMPARE(m->Key(first - 1).MngmtId, QString("449"));
+    QStringList countries;
+    for (int r = first; r < first + perApplication; ++r)
+        countries << Cell(false, r, 18);
+    countries.sort();
+    QCOMPARE(countries, perApplication == 1 ? QStringList({"USA"}) : QStringList({"CAN", "USA"}));
 }
 
 void TestAppReview::savedApplicationIsSelectedAfterTheEntryScreen()
