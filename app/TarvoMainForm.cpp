@@ -1,5 +1,6 @@
 #include "TarvoMainForm.h"
 
+#include "applications/AppReviewForm.h"
 #include "applications/ManualApplicationsForm.h"
 #include "rating/Propagation.h"
 #include "submission/SubmitApplicationsForm.h"
@@ -141,6 +142,11 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         PActNmbr.clear();
         PAppCode.clear();
         OpenManualApps();
+    });
+    WireScreen(ui->Review, [] {
+        QApplication::setOverrideCursor(Qt::WaitCursor); // showing it re-rates the pending applications
+        OpenAppReview();
+        QApplication::restoreOverrideCursor();
     });
     WireScreen(ui->Submit, [this] {
         if (ConfirmSubmit())

@@ -375,8 +375,10 @@ bool UserSireCodes(QStringList &Codes, TDbFailure *Failure)
 // ---------------------------------------------------------------------------------------
 
 bool DeleteApplicationRows(const QString &MngmtId, const QString &AccNmbr, const QDateTime &SubDate,
-                           bool Pending, TDbFailure *Failure)
+                           bool Pending, TDbFailure *Failure, int *Deleted)
 {
+    if (Deleted)
+        *Deleted = 0;
     if (!DatabaseReady(Failure, DeleteFailure))
         return false;
     QVariantMap key{{QStringLiteral("FMNGMTID"), KeyMngmt(MngmtId)},
@@ -398,7 +400,7 @@ bool DeleteApplicationRows(const QString &MngmtId, const QString &AccNmbr, const
         }
     }
     QSqlError error;
-    if (!Exec(apps, key, &error))
+    if (!Exec(apps, key, &error, Deleted))
         return Fail(Failure, DeleteFailure, error);
     // The dam row may be missing or already gone: a failure here does not undo the delete.
     Exec(dams, key, nullptr);

@@ -27,6 +27,8 @@
 inline bool Pendings = true;
 // The management ID the entry screen opens on, or "NEW" to start a new application at once.
 inline QString PAppCode;
+// With a submitted application (Pendings false): the time of the copy to open (null: the first).
+inline QDateTime PSubDate;
 // One entry per application saved since the entry screen opened: management ID, "|" and account
 // number (the review refreshes only those rows).
 inline QStringList PNewApps;
@@ -109,9 +111,9 @@ struct TDbFailure {
 
 // Deletes the application with this key from the pending list (Pending) or the submitted list
 // (with SubDate: the copy submitted then), and its pending-dam row of the same list. A failure
-// to delete the dam row is ignored.
+// to delete the dam row is ignored. *Deleted counts the application rows deleted.
 bool DeleteApplicationRows(const QString &MngmtId, const QString &AccNmbr, const QDateTime &SubDate,
-                           bool Pending, TDbFailure *Failure = nullptr);
+                           bool Pending, TDbFailure *Failure = nullptr, int *Deleted = nullptr);
 // Records a female calf as a pending dam of her account: a new row 'N', a submitted row ('Y')
 // made pending again, a pending row left as it is. The dam key is the management ID without a
 // leading "CM".

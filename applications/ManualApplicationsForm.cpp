@@ -65,7 +65,7 @@ TFrmManualApps *OpenManualApps()
     } else if (PAppCode.trimmed() == NewAppCode) {
         FrmManualApps->StartNew();
     } else if (!PAppCode.trimmed().isEmpty() || FrmManualApps->ShowsPending() != Pendings) {
-        FrmManualApps->ShowApplication(PAppCode, PActNmbr, Pendings);
+        FrmManualApps->ShowApplication(PAppCode, PActNmbr, Pendings, Pendings ? QDateTime() : PSubDate);
     }
     FrmManualApps->show();
     FrmManualApps->raise();
@@ -221,7 +221,8 @@ void TFrmManualApps::FormCreate()
     PaintSum = true;
     FrstDisp = true;
     const QString code = PAppCode.trimmed();
-    LoadApplications(code == NewAppCode ? QString() : code, PActNmbr.trimmed(), Pendings);
+    LoadApplications(code == NewAppCode ? QString() : code, PActNmbr.trimmed(), Pendings,
+                     Pendings ? QDateTime() : PSubDate);
     FrstDisp = false;
     m_created = true;
     ui->lblMessage->setText(tr("No Records found. Press NEW to create a New Calf Application..."));
@@ -646,7 +647,8 @@ void TFrmManualApps::cbxSelectApplicationChange(int Index)
     ui->cbxSelectApplication->setFocus();
 }
 
-void TFrmManualApps::ShowApplication(const QString &MngmtId, const QString &AccNmbr, bool Pending)
+void TFrmManualApps::ShowApplication(const QString &MngmtId, const QString &AccNmbr, bool Pending,
+                                     const QDateTime &SubDate)
 {
     TCountedScope busy(m_busy);
     if (!LeaveRecord(AskCommt))
@@ -655,7 +657,7 @@ void TFrmManualApps::ShowApplication(const QString &MngmtId, const QString &AccN
     m_pending = Pending;
     FrstDisp = true;
     ResetAppFields();
-    LoadApplications(MngmtId, AccNmbr, m_pending);
+    LoadApplications(MngmtId, AccNmbr, m_pending, SubDate);
     if (m_showData) {
         ValidateSireDam();
         ValidateFields();

@@ -62,9 +62,10 @@ public:
     QString StoredMngmtId() const;
     QString StoredAccNmbr() const;
 
-    // What other screens ask for: another record (saving the shown one first as on leaving it)
-    // or a new one.
-    void ShowApplication(const QString &MngmtId, const QString &AccNmbr, bool Pending);
+    // What other screens ask for: another record (saving the shown one first as on leaving it),
+    // a submitted one by the time of its submission (null: the first copy), or a new one.
+    void ShowApplication(const QString &MngmtId, const QString &AccNmbr, bool Pending,
+                         const QDateTime &SubDate = QDateTime());
     void StartNew();
 
 protected:
@@ -179,5 +180,5 @@ private:
 inline QPointer<TFrmManualApps> FrmManualApps;
 
 // Brings the entry screen forward, created on first use; it starts on Pendings, PAppCode ("NEW"
-// starts a new application) and PActNmbr. An open screen moves to the record they name.
+// starts a new application), PActNmbr and PSubDate. An open screen moves to the record they name.
 TFrmManualApps *OpenManualApps();

@@ -1431,6 +1431,105 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmAppReview</name>
+    <message>
+        <source>Calf Application Overview</source>
+        <translation>Resumen de Aplicaciones de Terneros</translation>
+    </message>
+    <message>
+        <source>Pending Applications</source>
+        <translation>Aplicaciones Pendientes</translation>
+    </message>
+    <message>
+        <source>Submitted Applications</source>
+        <translation>Aplicaciones Enviadas</translation>
+    </message>
+    <message>
+        <source>&amp;Edit/View</source>
+        <translation>&amp;Editar/Ver</translation>
+    </message>
+    <message>
+        <source>Open the selected application</source>
+        <translation>Abrir la aplicación elegida</translation>
+    </message>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nueva</translation>
+    </message>
+    <message>
+        <source>Start a new application</source>
+        <translation>Comenzar una aplicación nueva</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Delete applications</source>
+        <translation>Borrar aplicaciones</translation>
+    </message>
+    <message>
+        <source>Re&amp;submit</source>
+        <translation>Reenvia&amp;r</translation>
+    </message>
+    <message>
+        <source>Place submitted applications in the pending list again</source>
+        <translation>Colocar aplicaciones enviadas otra vez en la lista de pendientes</translation>
+    </message>
+    <message>
+        <source>&amp;Print</source>
+        <translation>&amp;Imprimir</translation>
+    </message>
+    <message>
+        <source>Print applications</source>
+        <translation>Imprimir aplicaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Refresh</source>
+        <translation>&amp;Actualizar</translation>
+    </message>
+    <message>
+        <source>Check the status of every pending application again</source>
+        <translation>Revisar otra vez el estado de todas las aplicaciones pendientes</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Help on the application review</source>
+        <translation>Ayuda sobre el resumen de aplicaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Close the application review</source>
+        <translation>Cerrar el resumen de aplicaciones</translation>
+    </message>
+    <message>
+        <source>Loading Submitted Applications...</source>
+        <translation>Cargando Aplicaciones Enviadas...</translation>
+    </message>
+    <message>
+        <source>Loading Pending Applications...</source>
+        <translation>Cargando Aplicaciones Pendientes...</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ver</translation>
+    </message>
+    <message>
+        <source>Checking Pending Applications...</source>
+        <translation>Revisando Aplicaciones Pendientes...</translation>
+    </message>
+    <message>
+        <source>Please Wait...</source>
+        <translation>Por Favor Espere...</translation>
+    </message>
+</context>
+<context>
     <name>TFrmArchiving</name>
     <message>
         <source>Store or Retrieve Applications </source>
@@ -1713,6 +1812,89 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>&amp;NO!... GET OUT OF HERE!</source>
         <translation>¡&amp;NO!... ¡SALIR DE AQUÍ!</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmDeleteApps</name>
+    <message>
+        <source>Delete Calf Applications</source>
+        <translation>Borrar Aplicaciones de Terneros</translation>
+    </message>
+    <message>
+        <source>By Submitted Da&amp;tes:</source>
+        <translation>Por &amp;Fechas de Envío:</translation>
+    </message>
+    <message>
+        <source>By &amp;Account:</source>
+        <translation>Por C&amp;uenta:</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation>&amp;Marcar Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect All</source>
+        <translation>&amp;Desmarcar Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Borrar</translation>
+    </message>
+    <message>
+        <source>Delete the selected applications</source>
+        <translation>Borrar las aplicaciones elegidas</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No Barn</source>
+        <translation>No Establo</translation>
+    </message>
+    <message>
+        <source>Applications selected for Deleting: </source>
+        <translation>Aplicaciones elegidas para Borrar: </translation>
+    </message>
+    <message>
+        <source>ARE YOU SURE YOU WANT TO DELETE SELECTED APPLICATIONS?</source>
+        <translation>¿ESTA SEGURO QUE QUIERE BORRAR LAS APLICACIONES ELEGIDAS?</translation>
+    </message>
+    <message>
+        <source>Application %1 of account %2 was not found; nothing was deleted.</source>
+        <translation>La aplicación %1 de la cuenta %2 no se encontró; no se borró nada.</translation>
+    </message>
+    <message>
+        <source>Application %1 of account %2 has no valid submission time and was not deleted.</source>
+        <translation>La aplicación %1 de la cuenta %2 no tiene una hora de envío válida y no se borró.</translation>
+    </message>
+    <message>
+        <source> Selected Applications have been deleted from the Collection.</source>
+        <translation> Aplicaciones elegidas han sido borradas de la Colección.</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Barn</source>
+        <translation>Establo</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <translation>Estado</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
+    </message>
+    <message>
+        <source>Submitted</source>
+        <translation>Enviada</translation>
     </message>
 </context>
 <context>
@@ -3128,6 +3310,87 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>Please wait...</source>
         <translation>Por favor espere...</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmResubmitApps</name>
+    <message>
+        <source>Re-Submit Calf Applications</source>
+        <translation>Re-enviar Aplicaciones de Terneros</translation>
+    </message>
+    <message>
+        <source>By Submitted Da&amp;tes:</source>
+        <translation>Por &amp;Fechas de Envío:</translation>
+    </message>
+    <message>
+        <source>By &amp;Account:</source>
+        <translation>Por C&amp;uenta:</translation>
+    </message>
+    <message>
+        <source>Select A&amp;ll</source>
+        <translation>&amp;Marcar Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Unselect All</source>
+        <translation>&amp;Desmarcar Todas</translation>
+    </message>
+    <message>
+        <source>&amp;Re-submit</source>
+        <translation>&amp;Re-enviar</translation>
+    </message>
+    <message>
+        <source>Place the selected applications in the pending list again</source>
+        <translation>Colocar las aplicaciones elegidas otra vez en la lista de pendientes</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>No Nat.ID</source>
+        <translation>Sin ID.Nal.</translation>
+    </message>
+    <message>
+        <source>Applications selected for Re-submiting: </source>
+        <translation>Aplicaciones elegidas para Re-enviar: </translation>
+    </message>
+    <message>
+        <source>Application %1 of account %2 submitted on %3 was not found; nothing was changed.</source>
+        <translation>La aplicación %1 de la cuenta %2 enviada el %3 no se encontró; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Application %1 of account %2 has no valid submission time and was not re-submitted.</source>
+        <translation>La aplicación %1 de la cuenta %2 no tiene una hora de envío válida y no se re-envió.</translation>
+    </message>
+    <message>
+        <source>Copies of %1 selected applications have been placed in the Pending Application list for re-submission. 
+%2 duplicate applications were not processed.</source>
+        <translation>Copias de %1 aplicaciones elegidas han sido colocadas en la lista de Aplicaciones Pendientes para re-envio. 
+%2 aplicaciones duplicadas no se procesaron.</translation>
+    </message>
+    <message>
+        <source>No Applications Selected</source>
+        <translation>Sin Aplicaciones Elegidas</translation>
+    </message>
+    <message>
+        <source>ID</source>
+        <translation>ID</translation>
+    </message>
+    <message>
+        <source>Nat.ID</source>
+        <translation>ID.Nal.</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nombre</translation>
+    </message>
+    <message>
+        <source>Submitted Date</source>
+        <translation>Fecha de Envío</translation>
+    </message>
+    <message>
+        <source>Account</source>
+        <translation>Cuenta</translation>
     </message>
 </context>
 <context>

@@ -17,6 +17,7 @@
 #include "TestSupport.h"
 #include "UserControlsForm.h"
 #include "UserOptions.h"
+#include "applications/AppReviewForm.h"
 #include "tags/TagSeriesForm.h"
 
 #include <QAction>
@@ -315,6 +316,11 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     QCOMPARE(opened, 1);
     Item("Manual")->trigger();
     QCOMPARE(opened, 2);
+    // Review opens the application review.
+    QVERIFY(Item("Review")->isEnabled());
+    Item("Review")->trigger();
+    QVERIFY(FrmAppReview && FrmAppReview->isVisible());
+    FrmAppReview->close();
 
     // Crossing the background keeps the group open; leaving the window folds it.
     Hover(m_main->findChild<QWidget *>("Shape1"));

@@ -11,7 +11,10 @@
 #include "accounts/NewServiceSireForm.h"
 #include "accounts/ServiceSireForm.h"
 #include "app/TarvoMainForm.h"
+#include "applications/AppReviewForm.h"
+#include "applications/DeleteAppsForm.h"
 #include "applications/ManualApplicationsForm.h"
+#include "applications/ResubmitAppsForm.h"
 #include "core/AboutForm.h"
 #include "core/HelpForm.h"
 #include "core/LogManagementForm.h"
@@ -51,6 +54,8 @@ using TMaker = std::function<QWidget *()>;
 // Shows a screen in its fullest state: the record part of a screen with records comes up by New.
 void ShowFull(QWidget *Screen)
 {
+    if (qobject_cast<TFrmAppReview *>(Screen))
+        return; // its New opens the entry screen, a window of its own
     if (auto *entry = qobject_cast<TFrmManualApps *>(Screen)) {
         entry->StartNew();
         // The page of fields the case names (New brings the first forward).
@@ -202,6 +207,15 @@ private Q_SLOTS:
                  w->findChild<QAbstractButton *>(QStringLiteral("btnGenerate"))->click();
                  return w;
              }},
+            {"application review", [] { return new TFrmAppReview; }},
+            {"application review, submitted page",
+             [] {
+                 auto *w = new TFrmAppReview;
+                 w->findChild<QTabWidget *>(QStringLiteral("pgcCalfsApps"))->setCurrentIndex(1);
+                 return w;
+             }},
+            {"delete applications", [] { return new TFrmDeleteApps(true, {}); }},
+            {"resubmit applications", [] { return new TFrmResubmitApps({}); }},
             {"archive, store page",
              [] {
                  auto *w = new TFrmArchiving;
