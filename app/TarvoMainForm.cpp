@@ -1,6 +1,7 @@
 #include "TarvoMainForm.h"
 
 #include "applications/ManualApplicationsForm.h"
+#include "applications/import/ImportApplicationsForm.h"
 #include "rating/Propagation.h"
 #include "submission/SubmitApplicationsForm.h"
 #include "tools/AddCountriesForm.h"
@@ -146,6 +147,9 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
             OpenScreen(FrmSubmitApps);
     });
     TFrmSubmitApps::OpenAccountProfile = [this] { OpenScreen(FrmAccountProfile); };
+    // The import's "&Review Applications" stays disabled until the review screen is installed.
+    WireScreen(ui->Import, [this] { OpenScreen(FrmImportApps); });
+    TFrmImportApps::OpenAccountProfile = [this] { OpenScreen(FrmAccountProfile); };
     TFrmSubmitApps::Transmit = TransmitFromScreen;
     WireScreen(ui->ServiceSire, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor); // the master list loads on creation

@@ -30,6 +30,7 @@ class TFrmUsrControls;
 class TFrmBackupRestore;
 class TFrmAddCountries;
 class TFrmArchiving;
+class TFrmImportApps;
 
 class TFrmTarvoMain : public QMainWindow {
     Q_OBJECT
@@ -67,6 +68,7 @@ public:
     QPointer<TFrmBackupRestore> FrmBackupRestore;
     QPointer<TFrmAddCountries> FrmAddCountries;
     QPointer<TFrmArchiving> FrmArchiving;
+    QPointer<TFrmImportApps> FrmImportApps;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

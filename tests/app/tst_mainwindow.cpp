@@ -299,8 +299,10 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     QCOMPARE(TextColour(Label("lblApplications")), Hot);
     QCOMPARE(TextColour(Label("lblImport")), Cold);
     QVERIFY(Item("Manual")->isEnabled());
-    QVERIFY(!Item("Import")->isEnabled()); // its screen is not part of the program yet
-    QVERIFY(!Label("lblImport")->isEnabled());
+    QVERIFY(Item("Import")->isEnabled());
+    QVERIFY(Label("lblImport")->isEnabled());
+    QVERIFY(!Item("Review")->isEnabled()); // its screen is not part of the program yet
+    QVERIFY(!Label("lblReview")->isEnabled());
     // Submit asks for the declaration first; No opens nothing.
     QVERIFY(Item("Submit")->isEnabled());
     DialogSeam::setEnabled(true);

@@ -11,6 +11,7 @@
 #include "accounts/NewServiceSireForm.h"
 #include "accounts/ServiceSireForm.h"
 #include "app/TarvoMainForm.h"
+#include "applications/import/ImportApplicationsForm.h"
 #include "core/AboutForm.h"
 #include "core/HelpForm.h"
 #include "core/LogManagementForm.h"
@@ -173,6 +174,13 @@ private Q_SLOTS:
             {"backup and restore", [] { return new TFrmBackupRestore; }},
             {"add unlisted countries", [] { return new TFrmAddCountries; }},
             {"archive, retrieve page", [] { return new TFrmArchiving; }},
+            {"import, program", [] { return new TFrmImportApps; }},
+            {"import, flexible layout",
+             [] {
+                 auto *w = new TFrmImportApps;
+                 w->findChild<QAbstractButton *>(QStringLiteral("rbtFlexible"))->click();
+                 return w;
+             }},
             {"archive, store page",
              [] {
                  auto *w = new TFrmArchiving;
