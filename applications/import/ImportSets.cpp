@@ -6,6 +6,7 @@
 #include "core/TarvoDataModule.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoLog.h"
+#include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
 #include "rating/ApplicationRating.h"
 #include "rules/AccountState.h"
@@ -1113,12 +1114,6 @@ QString Tr(const char *Text)
     return QCoreApplication::translate("ImportSets", Text);
 }
 
-bool Savepoint(const QString &Sql)
-{
-    QSqlQuery q = DmdTarvoData->newQuery();
-    return q.exec(Sql);
-}
-
 // The write path's state over one run.
 class TImportWriter {
 public:
@@ -1132,6 +1127,7 @@ public:
         for (const char *label : {"FLB1LIN1", "FLB1LIN2", "FLB2LIN1", "FLB2LIN2"})
             layout.append(QSqlField(QString::fromLatin1(label)));
         m_rowLayout = layout;
+        m_appRow = TAppRow(m_rowLayout);
     }
 
     void Write(const TImportRecord &Rec);
@@ -1141,14 +1137,125 @@ private:
     QString AssessDam(const TImportRecord &Rec);
     bool Labels(const QString &TypNmbr, std::array<int, 4> &Out);
     void Error(int Line, const QString &Sentence, const QString &Engine);
+    // Runs a statement prepared once per run (the engine's prepare costs more than the run);
+    // Values by parameter name without ":". The query is left on its result.
+    QSqlQuery *Exec(const QString &Sql, const QVariantMap &Values, QSqlError *Error = nullptr);
+    bool Savepoint(const char *Sql) { return Exec(QString::fromLatin1(Sql), {}) != nullptr; }
+    // The application insert, its values bound by position (by name the driver searches the
+    // placeholders for each of the fifty values).
+    bool ExecInsert(const TAppStatement &S, QSqlError *Error);
+    bool IsPendingKey(const QString &MngmtId, bool *Failed);
+    bool RecordDam(const QString &MngmtId, QSqlError *Error);
 
     const TImportSettings &m_settings;
     TImportResult &m_result;
     QString m_acc, m_origin;
     QSqlRecord m_rowLayout;
+    TAppRow m_appRow{QSqlRecord()};                  // the positions in m_rowLayout, resolved once
     QHash<QString, QPair<QString, QString>> m_sires; // key -> (code, breed)
     QHash<QString, std::array<int, 4>> m_labels;
+    QHash<QString, QSqlQuery> m_prepared;
 };
+
+QSqlQuery *TImportWriter::Exec(const QString &Sql, const QVariantMap &Values, QSqlError *Error)
+{
+    auto it = m_prepared.find(Sql);
+    if (it == m_prepared.end()) {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.setForwardOnly(true);
+        if (!q.prepare(Sql)) {
+            if (Error)
+                *Error = q.lastError();
+            return nullptr;
+        }
+        it = m_prepared.insert(Sql, q);
+    }
+    for (auto v = Values.constBegin(); v != Values.constEnd(); ++v)
+        it->bindValue(u':' + v.key(), v.value());
+    if (!it->exec()) {
+        if (Error)
+            *Error = it->lastError();
+        return nullptr;
+    }
+    return &*it;
+}
+
+bool TImportWriter::ExecInsert(const TAppStatement &S, QSqlError *Error)
+{
+    auto it = m_prepared.find(S.Sql);
+    if (it == m_prepared.end()) {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        if (!q.prepare(S.Sql)) {
+            if (Error)
+                *Error = q.lastError();
+            return false;
+        }
+        it = m_prepared.insert(S.Sql, q);
+    }
+    // The placeholders follow the table's column order, one per value.
+    int position = 0;
+    for (const QString &column : ApplicationColumns()) {
+        const auto v = S.Values.constFind(column);
+        if (v != S.Values.constEnd())
+            it->bindValue(position++, *v);
+    }
+    if (!it->exec()) {
+        if (Error)
+            *Error = it->lastError();
+        return false;
+    }
+    return true;
+}
+
+// A pending application of the account has this management ID (the key of every pending
+// application, as the duplicate rule says).
+bool TImportWriter::IsPendingKey(const QString &MngmtId, bool *Failed)
+{
+    QSqlError error;
+    QSqlQuery *q =
+        Exec(QStringLiteral("Select Count(*) From APPLICATIONS Where FMNGMTID = :M And FACCNMBR = :A And "
+                            "FACCHIST = 'N'"),
+             {{"M", NumberOfText(MngmtId)}, {"A", m_acc}}, &error);
+    if (!q || !q->next()) {
+        *Failed = true;
+        return true;
+    }
+    const bool found = q->value(0).toInt() > 0;
+    q->finish();
+    return found;
+}
+
+// The female calf as a pending dam of the account: a new row, a submitted one made pending
+// again, a pending one left as it is.
+bool TImportWriter::RecordDam(const QString &MngmtId, QSqlError *Error)
+{
+    const qint64 dam = NumberOfText(MngmtId);
+    TRatingCache *cache = TRatingCache::Active();
+    QSqlError error;
+    if (cache && cache->IsPendingDam(m_acc, dam, &error))
+        return true;
+    const QVariantMap key{{"M", dam}, {"A", m_acc}};
+    QSqlQuery *q =
+        Exec(QStringLiteral("Select FDAMSUBM From PENDING_DAMS Where FACCNMBR = :A And FMNGMTID = :M"), key,
+             Error);
+    if (!q)
+        return false;
+    const bool exists = q->next();
+    const bool submitted = exists && ReadFlag(q->value(0));
+    q->finish();
+    if (!exists &&
+        !Exec(QStringLiteral("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:M, :A, 'N')"),
+              key, Error))
+        return false;
+    if (submitted &&
+        !Exec(QStringLiteral("Update PENDING_DAMS Set FDAMDATE = Null, FDAMSUBM = 'N' Where FMNGMTID = :M "
+                             "And FACCNMBR = :A And FDAMSUBM = 'Y'"),
+              key, Error))
+        return false;
+    if (cache)
+        cache->NotePendingDam(m_acc, dam, true);
+    return true;
+}
 
 void TImportWriter::Error(int Line, const QString &Sentence, const QString &Engine)
 {
@@ -1178,18 +1285,20 @@ QString TImportWriter::ResolveSire(const TImportSire &Sire, QString *Breed)
             breed = BreeCode;
     } else {
         // Added in its own savepoint: a failure leaves the sire out, the application is written.
-        const bool sp = Savepoint(QStringLiteral("SAVEPOINT IMPORTSIRE"));
+        const bool sp = Savepoint("SAVEPOINT IMPORTSIRE");
         int added = 0;
         QString failure;
         QSqlError error;
         if (InsertUserSireRecords(Sire.Naab, Sire.Reg, Sire.Country, Sire.Breed, &added, &code, &failure,
                                   &error)) {
             if (sp)
-                Savepoint(QStringLiteral("RELEASE SAVEPOINT IMPORTSIRE"));
+                Savepoint("RELEASE SAVEPOINT IMPORTSIRE");
             m_result.SiresAdded += added;
+            if (added > 0 && TRatingCache::Active())
+                TRatingCache::Active()->Invalidate(); // the sire lists changed
         } else {
             if (sp)
-                Savepoint(QStringLiteral("ROLLBACK TO SAVEPOINT IMPORTSIRE"));
+                Savepoint("ROLLBACK TO SAVEPOINT IMPORTSIRE");
             const QString engine = error.text().trimmed();
             TarvoLogError(failure, engine);
             m_result.Errors << failure + (engine.isEmpty() ? QString() : u'\n' + engine);
@@ -1250,7 +1359,7 @@ void TImportWriter::Write(const TImportRecord &Rec)
     QString sire = ResolveSire(Rec.Sire, &sireBreed);
     QString prevSire = ResolveSire(Rec.PrevSire, nullptr);
 
-    if (!Savepoint(QStringLiteral("SAVEPOINT IMPORTLINE"))) {
+    if (!Savepoint("SAVEPOINT IMPORTLINE")) {
         ++m_result.NotImported;
         Error(
             Rec.Line,
@@ -1259,7 +1368,9 @@ void TImportWriter::Write(const TImportRecord &Rec)
         return;
     }
     const auto undo = [&](const QString &Sentence, const QString &Engine) {
-        Savepoint(QStringLiteral("ROLLBACK TO SAVEPOINT IMPORTLINE"));
+        Savepoint("ROLLBACK TO SAVEPOINT IMPORTLINE");
+        if (TRatingCache::Active())
+            TRatingCache::Active()->Invalidate(); // the pending dams are as before the line
         ++m_result.NotImported;
         Error(Rec.Line, Sentence, Engine);
     };
@@ -1349,12 +1460,11 @@ void TImportWriter::Write(const TImportRecord &Rec)
     row.reserve(m_rowLayout.count());
     for (int i = 0; i < m_rowLayout.count(); ++i)
         row << values.value(m_rowLayout.fieldName(i));
-    TAppRow appRow(m_rowLayout);
-    appRow.Use(row);
+    m_appRow.Use(row);
     VRanNam1.clear();
     VRanNam2.clear();
     VRanNam3.clear();
-    LoadUpdateValidationVars(appRow);
+    LoadUpdateValidationVars(m_appRow);
     std::array<int, 4> labels{};
     if (Labels(TTypNmbr, labels)) {
         Lbl1lin1 = labels[0];
@@ -1368,15 +1478,14 @@ void TImportWriter::Write(const TImportRecord &Rec)
 
     // A pending application with the same key: kept, or replaced by the line.
     bool failed = false;
-    const bool duplicate =
-        IsDuplicatedApplication(Rec.MngmtId, m_acc, amId, rfid, TagSerPr == 2 || TagSerPr == 3, &failed);
+    const bool duplicate = IsPendingKey(Rec.MngmtId, &failed);
     if (failed) {
         undo(QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking."), QString());
         return;
     }
     if (duplicate) {
         if (m_settings.KeepDuplicates) {
-            Savepoint(QStringLiteral("ROLLBACK TO SAVEPOINT IMPORTLINE"));
+            Savepoint("ROLLBACK TO SAVEPOINT IMPORTLINE");
             ++m_result.NotImported;
             TarvoLogWriteLn(QStringLiteral("Line ") + QString::number(Rec.Line) +
                             QStringLiteral(": management ID ") + Rec.MngmtId +
@@ -1389,24 +1498,27 @@ void TImportWriter::Write(const TImportRecord &Rec)
             undo(failure.Sentence, failure.Error.text().trimmed());
             return;
         }
+        if (TRatingCache::Active())
+            TRatingCache::Active()->NotePendingDam(m_acc, NumberOfText(Rec.MngmtId), false);
     }
     if (Rec.CalfSex == u"F") {
-        TDbFailure failure;
-        if (!InsertDamRecordRows(Rec.MngmtId, m_acc, &failure)) {
-            undo(failure.Sentence, failure.Error.text().trimmed());
+        QSqlError error;
+        if (!RecordDam(Rec.MngmtId, &error)) {
+            undo(QStringLiteral("Errors trying to Open PENDING DAMS TABLE for Inserting Records."),
+                 error.text().trimmed());
             return;
         }
     }
     const TAppStatement s =
         InsertApplicationStatement(values, rating.Status, m_origin, {VRanNam1, VRanNam2, VRanNam3});
     QSqlError error;
-    if (!DmdTarvoData->execSql(s.Sql, s.Values, &error)) {
+    if (!ExecInsert(s, &error)) {
         undo(
             QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Writing New Imported Applications."),
             error.text().trimmed());
         return;
     }
-    Savepoint(QStringLiteral("RELEASE SAVEPOINT IMPORTLINE"));
+    // Left in place: the next line's savepoint of the same name releases it (one statement a line).
     ++m_result.Imported;
 }
 
@@ -1471,6 +1583,10 @@ TImportResult PerformImport(const TImportSettings &S, const TImportProgress &Pro
                          error);
     }
 
+    // What the rules would show line by line (a look-up that fails) is gathered for one box.
+    TCollectedErrors collected;
+    // Sires, tag types and pending dams are read once; the writer tells it what it changes.
+    TRatingCache cache;
     TImportWriter writer(S, result);
     const bool wasItIsSire = ItIsSire;
     ItIsSire = false;
@@ -1485,6 +1601,9 @@ TImportResult PerformImport(const TImportSettings &S, const TImportProgress &Pro
             Progress(i + 1, int(lines.size()), result.Imported);
     }
     ItIsSire = wasItIsSire;
+    for (const QString &text : collected.texts())
+        if (!result.Errors.contains(text))
+            result.Errors << text;
 
     QSqlError error;
     if (!StoreImportSettings(S, QDateTime::currentDateTime(), &error))
