@@ -25,6 +25,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringDecoder>
+#include <memory>
 
 // ---------------------------------------------------------------------------------------
 // Vocabulary
@@ -1128,6 +1129,9 @@ public:
             layout.append(QSqlField(QString::fromLatin1(label)));
         m_rowLayout = layout;
         m_appRow = TAppRow(m_rowLayout);
+        for (int i = 0; i < m_rowLayout.count(); ++i)
+            m_slot.insert(m_rowLayout.fieldName(i), i);
+        m_mngmtSlot = m_slot.value(QStringLiteral("FMNGMTID"), -1);
     }
 
     void Write(const TImportRecord &Rec);
@@ -1143,7 +1147,7 @@ private:
     bool Savepoint(const char *Sql) { return Exec(QString::fromLatin1(Sql), {}) != nullptr; }
     // The application insert, its values bound by position (by name the driver searches the
     // placeholders for each of the fifty values).
-    bool ExecInsert(const TAppStatement &S, QSqlError *Error);
+    bool ExecInsert(const QVariantList &Row, QSqlError *Error);
     bool IsPendingKey(const QString &MngmtId, bool *Failed);
     bool RecordDam(const QString &MngmtId, QSqlError *Error);
 
@@ -1155,6 +1159,9 @@ private:
     QHash<QString, QPair<QString, QString>> m_sires; // key -> (code, breed)
     QHash<QString, std::array<int, 4>> m_labels;
     QHash<QString, QSqlQuery> m_prepared;
+    QHash<QString, int> m_slot; // column name -> position in m_rowLayout
+    int m_mngmtSlot = -1;
+    std::unique_ptr<QSqlQuery> m_insert;
 };
 
 QSqlQuery *TImportWriter::Exec(const QString &Sql, const QVariantMap &Values, QSqlError *Error)
@@ -1180,28 +1187,37 @@ QSqlQuery *TImportWriter::Exec(const QString &Sql, const QVariantMap &Values, QS
     return &*it;
 }
 
-bool TImportWriter::ExecInsert(const TAppStatement &S, QSqlError *Error)
+bool TImportWriter::ExecInsert(const QVariantList &Row, QSqlError *Error)
 {
-    auto it = m_prepared.find(S.Sql);
-    if (it == m_prepared.end()) {
-        QSqlQuery q = DmdTarvoData->newQuery();
-        if (!q.prepare(S.Sql)) {
+    if (!m_insert) {
+        QStringList marks;
+        for (int i = 0; i < ApplicationColumns().size(); ++i)
+            marks << QStringLiteral("?");
+        m_insert = std::make_unique<QSqlQuery>(DmdTarvoData->newQuery());
+        if (!m_insert->prepare(QStringLiteral("Insert Into APPLICATIONS (") +
+                               ApplicationColumns().join(u',') + QStringLiteral(") Values (") +
+                               marks.join(u',') + u')')) {
             if (Error)
-                *Error = q.lastError();
+                *Error = m_insert->lastError();
+            m_insert.reset();
             return false;
         }
-        it = m_prepared.insert(S.Sql, q);
     }
-    // The placeholders follow the table's column order, one per value.
-    int position = 0;
-    for (const QString &column : ApplicationColumns()) {
-        const auto v = S.Values.constFind(column);
-        if (v != S.Values.constEnd())
-            it->bindValue(position++, *v);
+    // Every column in the table's order: the key as the table holds it, empty texts and dates
+    // null (as the entry's insert leaves them out).
+    for (int i = 0; i < ApplicationColumns().size(); ++i) {
+        QVariant v = Row.value(i);
+        if (i == m_mngmtSlot)
+            v = NumberOfText(v.toString());
+        else if (v.metaType() == QMetaType::fromType<QString>() && v.toString().trimmed().isEmpty())
+            v = QVariant(QMetaType::fromType<QString>());
+        else if (v.metaType() == QMetaType::fromType<QDate>() && !v.toDate().isValid())
+            v = QVariant(QMetaType::fromType<QDate>());
+        m_insert->bindValue(i, v);
     }
-    if (!it->exec()) {
+    if (!m_insert->exec()) {
         if (Error)
-            *Error = it->lastError();
+            *Error = m_insert->lastError();
         return false;
     }
     return true;
@@ -1405,61 +1421,70 @@ void TImportWriter::Write(const TImportRecord &Rec)
             amId = calculated;
     }
 
-    QVariantMap values{{"FMNGMTID", Rec.MngmtId},
-                       {"FACCNMBR", m_acc},
-                       {"FDATBIRT", Rec.DatBirt},
-                       {"FBARNAME", Rec.BarName},
-                       {"FUSDACOD", Rec.USDACod},
-                       {"FAMIDCOD", amId},
-                       {"FRFIDAIN", rfid},
-                       {"FCOUNCOD", Rec.CounCod},
-                       {"FCALFSEX", Rec.CalfSex},
-                       {"FREGSETS", WriteBoolean(regSets)},
-                       {"FREGTYPE", regType},
-                       {"FCALFCOL", Rec.CalfCol},
-                       {"FNUMCALV", Rec.NumCalv},
-                       {"FOPPTSEX", WriteBoolean(Rec.OpptSex)},
-                       {"FPEDREQT", Rec.PedReqt},
-                       {"FSIREREG", sire},
-                       {"FACDAMID", damId},
-                       {"FDAMCTRY", Rec.Dam.Country},
-                       {"FDAMBARN", Rec.DamBarn},
-                       {"FDAMBREE", Rec.Dam.Breed},
-                       {"FBREETYP", Rec.BreeTyp},
-                       {"FSERDATE", Rec.SerDate},
-                       {"FDATISOK", QStringLiteral("N")},
-                       {"FPREVDAT", Rec.PrevDat},
-                       {"FPREVSIR", prevSire},
-                       {"FAETTYPE", Rec.AETType},
-                       {"FETFROZN", QStringLiteral("N")},
-                       {"FRECDATE", Rec.RecDate},
-                       {"FTRANDAT", Rec.TranDat},
-                       {"FRECIPID", Rec.RecipID},
-                       {"FRECCTRY", Rec.RecCtry},
-                       {"FREQCERT", WriteBoolean(Rec.ReqCert)},
-                       {"FACCSETS", QStringLiteral("Y")},
-                       {"FIDOPTIO", Rec.IDOption},
-                       {"FLEFTEAR", WriteBoolean(Rec.LeftEar)},
-                       {"FRIGHEAR", WriteBoolean(Rec.RighEar)},
-                       {"FLEFTTAT", Rec.LeftTat},
-                       {"FRIGHTAT", Rec.RighTat},
-                       {"FLEFTFRZ", Rec.LeftFrz},
-                       {"FRIGHFRZ", Rec.RighFrz},
-                       {"FNAMSETS", QStringLiteral("Y")},
-                       {"FCALFNAM", Rec.CalfNam},
-                       {"FCALFEXT", GetCalfAutoNameExt(Rec.CalfCol, Rec.NumCalv, Rec.BreeTyp, Rec.AETType)},
-                       {"FOVPTAGS", WriteBoolean(Rec.OvPTags)},
-                       {"FAPOLLED", QStringLiteral("N")},
-                       {"FREQGENT", QStringLiteral("N")},
-                       {"FREQBLAD", QStringLiteral("N")},
-                       {"FREQTCVM", QStringLiteral("N")},
-                       {"FATTTYPE", QStringLiteral("N")}};
+    // The row in the layout of APPLICATIONS (then the four label columns), empty values null.
+    QVariantList row(m_rowLayout.count());
+    const auto set = [this, &row](const char *Column, const QVariant &Value) {
+        const int slot = m_slot.value(QLatin1String(Column), -1);
+        if (slot >= 0)
+            row[slot] = Value;
+    };
+    set("FMNGMTID", Rec.MngmtId);
+    set("FACCNMBR", m_acc);
+    set("FDATBIRT", Rec.DatBirt);
+    set("FBARNAME", Rec.BarName);
+    set("FUSDACOD", Rec.USDACod);
+    set("FAMIDCOD", amId);
+    set("FRFIDAIN", rfid);
+    set("FCOUNCOD", Rec.CounCod);
+    set("FCALFSEX", Rec.CalfSex);
+    set("FREGSETS", WriteBoolean(regSets));
+    set("FREGTYPE", regType);
+    set("FCALFCOL", Rec.CalfCol);
+    set("FNUMCALV", Rec.NumCalv);
+    set("FOPPTSEX", WriteBoolean(Rec.OpptSex));
+    set("FPEDREQT", Rec.PedReqt);
+    set("FSIREREG", sire);
+    set("FACDAMID", damId);
+    set("FDAMCTRY", Rec.Dam.Country);
+    set("FDAMBARN", Rec.DamBarn);
+    set("FDAMBREE", Rec.Dam.Breed);
+    set("FBREETYP", Rec.BreeTyp);
+    set("FSERDATE", Rec.SerDate);
+    set("FDATISOK", QStringLiteral("N"));
+    set("FPREVDAT", Rec.PrevDat);
+    set("FPREVSIR", prevSire);
+    set("FAETTYPE", Rec.AETType);
+    set("FETFROZN", QStringLiteral("N"));
+    set("FRECDATE", Rec.RecDate);
+    set("FTRANDAT", Rec.TranDat);
+    set("FRECIPID", Rec.RecipID);
+    set("FRECCTRY", Rec.RecCtry);
+    set("FREQCERT", WriteBoolean(Rec.ReqCert));
+    set("FACCSETS", QStringLiteral("Y"));
+    set("FIDOPTIO", Rec.IDOption);
+    set("FLEFTEAR", WriteBoolean(Rec.LeftEar));
+    set("FRIGHEAR", WriteBoolean(Rec.RighEar));
+    set("FLEFTTAT", Rec.LeftTat);
+    set("FRIGHTAT", Rec.RighTat);
+    set("FLEFTFRZ", Rec.LeftFrz);
+    set("FRIGHFRZ", Rec.RighFrz);
+    set("FNAMSETS", QStringLiteral("Y"));
+    set("FCALFNAM", Rec.CalfNam);
+    set("FCALFEXT", GetCalfAutoNameExt(Rec.CalfCol, Rec.NumCalv, Rec.BreeTyp, Rec.AETType));
+    set("FOVPTAGS", WriteBoolean(Rec.OvPTags));
+    set("FAPOLLED", QStringLiteral("N"));
+    set("FREQGENT", QStringLiteral("N"));
+    set("FREQBLAD", QStringLiteral("N"));
+    set("FREQTCVM", QStringLiteral("N"));
+    set("FATTTYPE", QStringLiteral("N"));
+    set("FREQCOCO", QStringLiteral("N"));
+    set("FREQBY", QStringLiteral("N"));
+    set("FREQHP", QStringLiteral("N"));
+    set("FACTRUSH", QStringLiteral("N"));
+    set("FACCHIST", QStringLiteral("N"));
+    set("FIMPSTRG", m_origin);
 
     // Named, tagged and rated by the shared rules, as the review rates it.
-    QVariantList row;
-    row.reserve(m_rowLayout.count());
-    for (int i = 0; i < m_rowLayout.count(); ++i)
-        row << values.value(m_rowLayout.fieldName(i));
     m_appRow.Use(row);
     VRanNam1.clear();
     VRanNam2.clear();
@@ -1473,8 +1498,12 @@ void TImportWriter::Write(const TImportRecord &Rec)
         Lbl2lin2 = labels[3];
     }
     const TRating rating = RateLoadedApplication();
-    values.insert("FTYPNMBR", TTypNmbr);
-    values.insert("FCALFNAM", TCalfNam);
+    set("FTYPNMBR", TTypNmbr);
+    set("FCALFNAM", TCalfNam);
+    set("FRANNAM1", VRanNam1.trimmed());
+    set("FRANNAM2", VRanNam2.trimmed());
+    set("FRANNAM3", VRanNam3.trimmed());
+    set("FAPPISOK", rating.Status);
 
     // A pending application with the same key: kept, or replaced by the line.
     bool failed = false;
@@ -1509,10 +1538,8 @@ void TImportWriter::Write(const TImportRecord &Rec)
             return;
         }
     }
-    const TAppStatement s =
-        InsertApplicationStatement(values, rating.Status, m_origin, {VRanNam1, VRanNam2, VRanNam3});
     QSqlError error;
-    if (!ExecInsert(s, &error)) {
+    if (!ExecInsert(row, &error)) {
         undo(
             QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Writing New Imported Applications."),
             error.text().trimmed());
