@@ -9,6 +9,7 @@
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
+#include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 
 #include <QLocale>
@@ -249,6 +250,47 @@ private Q_SLOTS:
         QCOMPARE(Pending(42, "FSIREREG"), QStringLiteral("123456789"));
         QCOMPARE(Pending(43, "FACDAMID"), QStringLiteral("CM42"));
         QCOMPARE(Pending(42, "FACDAMID"), QStringLiteral("UNK"));
+    }
+
+    // Each program stores its own origin code; the flexible layout "23".
+    void origins_data()
+    {
+        QTest::addColumn<int>("program");
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<QString>("origin");
+        const QString generic = Line({{6, "77"}, {17, "M"}});
+        const QStringList origins{"21", "22", "24", "25", "26", "27", "28", "29", "30", "30", "31", "32"};
+        for (int p = 0; p < origins.size(); ++p)
+            QTest::addRow("%s", qPrintable(ImportPrograms()[p].Name))
+                << p
+                << (p == 2   ? QStringLiteral("X,77,,20240101,M")
+                    : p == 7 ? QStringLiteral("1-1-24,1,77,M")
+                             : generic)
+                << origins[p];
+    }
+    void origins()
+    {
+        QFETCH(int, program);
+        QFETCH(QString, line);
+        QFETCH(QString, origin);
+        const TImportResult r = PerformImport(Settings(WriteLines("one.txt", {line}), program));
+        QCOMPARE(r.Imported, 1);
+        QCOMPARE(Pending(77, "FIMPSTRG"), origin);
+    }
+
+    // The activity log names the run and gives its three counters.
+    void logLines()
+    {
+        TarvoLogOpenAppend();
+        const QString file = WriteLines("log.hfr", {Line({{6, "1"}}), Line({{6, "2"}})});
+        QVERIFY(PerformImport(Settings(file)).Committed);
+        TarvoLogClose();
+        const QString log = QString::fromUtf8(ReadAll(VLogFile));
+        QVERIFY(log.contains("  Herd Account: 1234561\r\n  Program Name: PC Dart\r\n  Import File Name: " +
+                             file));
+        QVERIFY(
+            log.contains("  Calf records succesfully imported:2\r\n  Sires added to User Sire list    :0\r\n"
+                         "  Calf records not imported        :0\r\n"));
     }
 
     // The account's settings of its last import come back as they were stored.
