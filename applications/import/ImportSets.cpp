@@ -21,6 +21,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHash>
+#include <QSet>
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -1148,6 +1149,9 @@ private:
     // The application insert, its values bound by position (by name the driver searches the
     // placeholders for each of the fifty values).
     bool ExecInsert(const QVariantList &Row, QSqlError *Error);
+    // The account's pending keys and dams, read once (the run is the only writer of its
+    // transaction) and kept as the lines change them; read again after a line is undone.
+    bool ReadKeys(QSqlError *Error);
     bool IsPendingKey(const QString &MngmtId, bool *Failed);
     bool RecordDam(const QString &MngmtId, QSqlError *Error);
 
@@ -1162,6 +1166,9 @@ private:
     QHash<QString, int> m_slot; // column name -> position in m_rowLayout
     int m_mngmtSlot = -1;
     std::unique_ptr<QSqlQuery> m_insert;
+    bool m_keysRead = false;
+    QSet<qint64> m_pendingKeys; // management IDs of the account's pending applications
+    QHash<qint64, bool> m_dams; // the account's dams: submitted ('Y') or pending
 };
 
 QSqlQuery *TImportWriter::Exec(const QString &Sql, const QVariantMap &Values, QSqlError *Error)
@@ -1225,50 +1232,66 @@ bool TImportWriter::ExecInsert(const QVariantList &Row, QSqlError *Error)
 
 // A pending application of the account has this management ID (the key of every pending
 // application, as the duplicate rule says).
+bool TImportWriter::ReadKeys(QSqlError *Error)
+{
+    if (m_keysRead)
+        return true;
+    m_pendingKeys.clear();
+    m_dams.clear();
+    QSqlQuery *q =
+        Exec(QStringLiteral("Select FMNGMTID From APPLICATIONS Where FACCNMBR = :A And FACCHIST = 'N'"),
+             {{"A", m_acc}}, Error);
+    if (!q)
+        return false;
+    while (q->next())
+        m_pendingKeys.insert(q->value(0).toLongLong());
+    q->finish();
+    q = Exec(QStringLiteral("Select FMNGMTID, FDAMSUBM From PENDING_DAMS Where FACCNMBR = :A"),
+             {{"A", m_acc}}, Error);
+    if (!q)
+        return false;
+    while (q->next()) {
+        const qint64 m = q->value(0).toLongLong();
+        const bool submitted = ReadFlag(q->value(1));
+        if (!submitted || !m_dams.contains(m))
+            m_dams.insert(m, submitted);
+    }
+    q->finish();
+    m_keysRead = true;
+    return true;
+}
+
 bool TImportWriter::IsPendingKey(const QString &MngmtId, bool *Failed)
 {
-    QSqlError error;
-    QSqlQuery *q =
-        Exec(QStringLiteral("Select Count(*) From APPLICATIONS Where FMNGMTID = :M And FACCNMBR = :A And "
-                            "FACCHIST = 'N'"),
-             {{"M", NumberOfText(MngmtId)}, {"A", m_acc}}, &error);
-    if (!q || !q->next()) {
+    if (!ReadKeys(nullptr)) {
         *Failed = true;
         return true;
     }
-    const bool found = q->value(0).toInt() > 0;
-    q->finish();
-    return found;
+    return m_pendingKeys.contains(NumberOfText(MngmtId));
 }
 
 // The female calf as a pending dam of the account: a new row, a submitted one made pending
 // again, a pending one left as it is.
 bool TImportWriter::RecordDam(const QString &MngmtId, QSqlError *Error)
 {
+    if (!ReadKeys(Error))
+        return false;
     const qint64 dam = NumberOfText(MngmtId);
-    TRatingCache *cache = TRatingCache::Active();
-    QSqlError error;
-    if (cache && cache->IsPendingDam(m_acc, dam, &error))
-        return true;
+    const auto known = m_dams.constFind(dam);
+    if (known != m_dams.constEnd() && !*known)
+        return true; // pending already
     const QVariantMap key{{"M", dam}, {"A", m_acc}};
-    QSqlQuery *q =
-        Exec(QStringLiteral("Select FDAMSUBM From PENDING_DAMS Where FACCNMBR = :A And FMNGMTID = :M"), key,
-             Error);
-    if (!q)
+    if (known == m_dams.constEnd()
+            ? !Exec(QStringLiteral(
+                        "Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:M, :A, 'N')"),
+                    key, Error)
+            : !Exec(QStringLiteral(
+                        "Update PENDING_DAMS Set FDAMDATE = Null, FDAMSUBM = 'N' Where FMNGMTID = :M "
+                        "And FACCNMBR = :A And FDAMSUBM = 'Y'"),
+                    key, Error))
         return false;
-    const bool exists = q->next();
-    const bool submitted = exists && ReadFlag(q->value(0));
-    q->finish();
-    if (!exists &&
-        !Exec(QStringLiteral("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:M, :A, 'N')"),
-              key, Error))
-        return false;
-    if (submitted &&
-        !Exec(QStringLiteral("Update PENDING_DAMS Set FDAMDATE = Null, FDAMSUBM = 'N' Where FMNGMTID = :M "
-                             "And FACCNMBR = :A And FDAMSUBM = 'Y'"),
-              key, Error))
-        return false;
-    if (cache)
+    m_dams.insert(dam, false);
+    if (TRatingCache *cache = TRatingCache::Active())
         cache->NotePendingDam(m_acc, dam, true);
     return true;
 }
@@ -1387,6 +1410,7 @@ void TImportWriter::Write(const TImportRecord &Rec)
         Savepoint("ROLLBACK TO SAVEPOINT IMPORTLINE");
         if (TRatingCache::Active())
             TRatingCache::Active()->Invalidate(); // the pending dams are as before the line
+        m_keysRead = false;
         ++m_result.NotImported;
         Error(Rec.Line, Sentence, Engine);
     };
@@ -1529,6 +1553,8 @@ void TImportWriter::Write(const TImportRecord &Rec)
         }
         if (TRatingCache::Active())
             TRatingCache::Active()->NotePendingDam(m_acc, NumberOfText(Rec.MngmtId), false);
+        if (m_dams.value(NumberOfText(Rec.MngmtId), true) == false)
+            m_dams.remove(NumberOfText(Rec.MngmtId)); // its pending-dam row went with it
     }
     if (Rec.CalfSex == u"F") {
         QSqlError error;
@@ -1546,6 +1572,7 @@ void TImportWriter::Write(const TImportRecord &Rec)
         return;
     }
     // Left in place: the next line's savepoint of the same name releases it (one statement a line).
+    m_pendingKeys.insert(NumberOfText(Rec.MngmtId));
     ++m_result.Imported;
 }
 
