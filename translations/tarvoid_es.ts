@@ -2031,7 +2031,7 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
     <message>
         <source>Herd &amp;Management Program</source>
-        <translation>Programa de &amp;Manejo de Rodeo</translation>
+        <translation>Programa de &amp;Manejo del Hato</translation>
     </message>
     <message>
         <source>Fle&amp;xible Import</source>

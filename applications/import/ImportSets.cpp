@@ -1608,6 +1608,14 @@ TImportResult PerformImport(const TImportSettings &S, const TImportProgress &Pro
     }
 
     LoadSomeAccountValues(S.AccNmbr.trimmed());
+    if (HAccNmbr.trimmed().isEmpty() || S.AccNmbr.trimmed().isEmpty()) {
+        const QString text =
+            Tr("The herd account %1 does not exist; nothing was imported.").arg(S.AccNmbr.trimmed());
+        TarvoLogWriteLn(QStringLiteral("The herd account ") + S.AccNmbr.trimmed() +
+                        QStringLiteral(" does not exist; nothing was imported."));
+        result.Errors << text;
+        return result;
+    }
     const TImportDefaults defaults = CurrentImportDefaults();
     TFlexLayout flex;
     flex.Items = S.Layout;

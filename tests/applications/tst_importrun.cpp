@@ -195,6 +195,14 @@ private Q_SLOTS:
         QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FACCNMBR = :A", {{"A", Acc}}), 1);
         QCOMPARE(Count("Select Count(*) From PENDING_DAMS Where FACCNMBR = :A", {{"A", Acc}}), 1);
 
+        // An account that does not exist imports nothing.
+        TImportSettings other = Settings(WriteLines("two.hfr", {Line({{6, "12"}})}));
+        other.AccNmbr = "9999991";
+        const TImportResult none = PerformImport(other);
+        QVERIFY(!none.Committed);
+        QCOMPARE(none.Errors.size(), 1);
+        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FMNGMTID = 12"), 0);
+
         // With the file there, the delete runs: the pending list is the file's.
         s.FileName = WriteLines("one.hfr", {Line({{6, "10"}})});
         const TImportResult ok = PerformImport(s);
