@@ -342,6 +342,19 @@ private Q_SLOTS:
         QCOMPARE(ParseAbstractDam("hzzz0000").ID, QStringLiteral("0"));
     }
 
+    // The build ships a tips file in both languages for every program and the flexible layout.
+    void deliveredTips()
+    {
+        QStringList names{FlexibleTips};
+        for (const TImportProgram &p : ImportPrograms())
+            names << p.Tips;
+        for (const QString &name : names)
+            for (const char *ext : {".eng", ".esp"}) {
+                const QString path = QStringLiteral(TARVO_PROGRAM_DIR "/CorvantaFiles/") + name + ext;
+                QVERIFY2(QFileInfo(path).size() > 0, qPrintable(path));
+            }
+    }
+
     void flexibleList()
     {
         QCOMPARE(WriteFlexibleList({0, 1, 22, 40, -1}), QStringLiteral("0,1,22"));
