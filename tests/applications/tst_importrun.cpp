@@ -260,6 +260,37 @@ private Q_SLOTS:
         QCOMPARE(Pending(42, "FACDAMID"), QStringLiteral("UNK"));
     }
 
+    // The other layouts' fixtures, written: the values the rules leave after completion.
+    void layoutFixtures_data()
+    {
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<int>("program");
+        QTest::addColumn<int>("mngmt");
+        QTest::addColumn<QString>("columns");
+        QTest::addColumn<QString>("expected");
+        QTest::newRow("DHIPlus: a CM dam that is no pending calf loses its CM")
+            << "dhiplus.dat" << 2 << 12345
+            << "FIMPSTRG, FACDAMID, FDAMBARN, FSIREREG, FPREVSIR, FBREETYP, FPREVDAT"
+            << "24|4321|MOM|007HO08190|200HO01234|1|2023-06-15";
+        QTest::newRow("Heifer98: registration sire, Canadian dam")
+            << "heifer98.hfr" << 27 - 22 << 5 << "FIMPSTRG, FSIREREG, FACDAMID, FDAMCTRY"
+            << "27|123456|42|CAN";
+        QTest::newRow("DairyComp 305: VASK tag") << "dc305.hfr" << 1 << 77 << "FIMPSTRG, FAMIDCOD, FCOUNCOD"
+                                                 << "22|987654|CAN";
+    }
+    void layoutFixtures()
+    {
+        QFETCH(QString, file);
+        QFETCH(int, program);
+        QFETCH(int, mngmt);
+        QFETCH(QString, columns);
+        QFETCH(QString, expected);
+        const QString path = WriteFile(file, ReadAll(TARVO_SOURCE_DIR "/tests/fixtures/import/" + file));
+        const TImportResult r = PerformImport(Settings(path, program));
+        QVERIFY2(r.Committed && r.Imported == 1, qPrintable(r.Errors.join('\n')));
+        QCOMPARE(Pending(mngmt, columns), expected);
+    }
+
     // Each program stores its own origin code; the flexible layout "23".
     void origins_data()
     {
