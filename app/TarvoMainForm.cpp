@@ -2,6 +2,7 @@
 
 #include "applications/AppReviewForm.h"
 #include "applications/ManualApplicationsForm.h"
+#include "applications/import/ImportApplicationsForm.h"
 #include "rating/Propagation.h"
 #include "submission/SubmitApplicationsForm.h"
 #include "tools/AddCountriesForm.h"
@@ -143,16 +144,20 @@ TFrmTarvoMain::TFrmTarvoMain(QWidget *parent) : QMainWindow(parent), ui(std::mak
         PAppCode.clear();
         OpenManualApps();
     });
-    WireScreen(ui->Review, [] {
+    const auto openReview = [] {
         QApplication::setOverrideCursor(Qt::WaitCursor); // showing it re-rates the pending applications
         OpenAppReview();
         QApplication::restoreOverrideCursor();
-    });
+    };
+    WireScreen(ui->Review, openReview);
     WireScreen(ui->Submit, [this] {
         if (ConfirmSubmit())
             OpenScreen(FrmSubmitApps);
     });
     TFrmSubmitApps::OpenAccountProfile = [this] { OpenScreen(FrmAccountProfile); };
+    WireScreen(ui->Import, [this] { OpenScreen(FrmImportApps); });
+    TFrmImportApps::OpenAccountProfile = [this] { OpenScreen(FrmAccountProfile); };
+    TFrmImportApps::OpenReview = openReview;
     TFrmSubmitApps::Transmit = TransmitFromScreen;
     WireScreen(ui->ServiceSire, [this] {
         QApplication::setOverrideCursor(Qt::WaitCursor); // the master list loads on creation

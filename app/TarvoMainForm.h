@@ -31,6 +31,7 @@ class TFrmBackupRestore;
 class TFrmAddCountries;
 class TFrmArchiving;
 class TFrmListingAll;
+class TFrmImportApps;
 
 class TFrmTarvoMain : public QMainWindow {
     Q_OBJECT
@@ -69,6 +70,7 @@ public:
     QPointer<TFrmAddCountries> FrmAddCountries;
     QPointer<TFrmArchiving> FrmArchiving;
     QPointer<TFrmListingAll> FrmListingAll;
+    QPointer<TFrmImportApps> FrmImportApps;
 
 public Q_SLOTS:
     void CleanCowsTableClick();

@@ -12,6 +12,7 @@
 // use by another process (the embedded engine lets one process open the file at a time).
 // The companion keeps no activity log and shows no dialogs.
 
+#include "applications/import/ImportSets.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -187,6 +188,15 @@ const char *SubmitUsage =
     "  uploaded or not sent, and its path or name; tab-separated. A last line counts the\n"
     "  applications submitted, identification lines, tests requests, pictures and pending dams.\n";
 
+const char *ImportUsage =
+    "usage: tarvoid-cli import --account NUMBER (--program NAME | --flexible LAYOUT [--delimiter C]\n"
+    "                          [--date-format N]) [--delete-pending] [--overwrite | --keep] FILE\n"
+    "  Imports the applications of a herd program's export FILE into one account, as the import\n"
+    "  screen does. NAME is the program's name (\"PC Dart\", \"DHIPlus\", ...); LAYOUT the flexible\n"
+    "  items' numbers separated by commas, C the delimiter characters, N the date format (0-7).\n"
+    "  What is not given is taken from the account's last import. Prints the three counters;\n"
+    "  exits non-zero when the file cannot be read or the import was not stored.\n";
+
 const char *BackupUsage =
     "usage: tarvoid-cli backup [FILE]\n"
     "  Backs the database up into FILE (a folder takes the name TarvoDB.gdk; without FILE,\n"
@@ -203,8 +213,8 @@ const char *RestoreUsage =
 QString Usage()
 {
     return QString::fromLatin1(IdUsage) + '\n' + QString::fromLatin1(RateUsage) + '\n' +
-           QString::fromLatin1(SubmitUsage) + '\n' + QString::fromLatin1(BackupUsage) + '\n' +
-           QString::fromLatin1(RestoreUsage);
+           QString::fromLatin1(SubmitUsage) + '\n' + QString::fromLatin1(ImportUsage) + '\n' +
+           QString::fromLatin1(BackupUsage) + '\n' + QString::fromLatin1(RestoreUsage);
 }
 
 // Checks the arguments before anything is opened; nullptr after reporting a wrong use.
@@ -403,6 +413,99 @@ bool SubmitArguments(const QStringList &args, TSubmitOptions &options)
     return true;
 }
 
+// ---------------------------------------------------------------------------------------
+// import
+// ---------------------------------------------------------------------------------------
+
+struct TImportOptions {
+    QMap<QString, QString> Values; // --account, --program, --flexible, --delimiter, --date-format
+    bool DeletePending = false, Overwrite = false, Keep = false;
+    QString File;
+};
+
+bool ImportArguments(const QStringList &args, TImportOptions &o)
+{
+    bool wrong = false;
+    static const QStringList valued{"--account", "--program", "--flexible", "--delimiter", "--date-format"};
+    for (int i = 0; i < args.size(); ++i) {
+        const QString &a = args[i];
+        if (a == u"--delete-pending")
+            o.DeletePending = true;
+        else if (a == u"--overwrite")
+            o.Overwrite = true;
+        else if (a == u"--keep")
+            o.Keep = true;
+        else if (valued.contains(a) && !o.Values.contains(a) && i + 1 < args.size())
+            o.Values.insert(a, args[++i]);
+        else if (!a.startsWith(u"--") && o.File.isEmpty())
+            o.File = a;
+        else
+            wrong = true;
+    }
+    const QString account = o.Values.value("--account").trimmed();
+    const bool program = o.Values.contains("--program"), flexible = o.Values.contains("--flexible");
+    if (wrong || account.isEmpty() || account.size() > 8 || program == flexible || o.File.isEmpty() ||
+        (o.Overwrite && o.Keep) ||
+        (!flexible && (o.Values.contains("--delimiter") || o.Values.contains("--date-format")))) {
+        Err() << ImportUsage;
+        return false;
+    }
+    return true;
+}
+
+int RunImport(const TImportOptions &o)
+{
+    TImportSettings s;
+    QSqlError error;
+    const QString account = o.Values.value("--account").trimmed();
+    if (!LoadImportSettings(account, s, &error)) {
+        Err() << "tarvoid-cli: the import settings of " << account << " cannot be read: " << error.text()
+              << '\n';
+        return Failed;
+    }
+    if (o.Values.contains("--program")) {
+        s.ImportType = 0;
+        s.Program = ImportProgramIndex(o.Values.value("--program"));
+        if (s.Program < 0) {
+            Err() << "tarvoid-cli: unknown program \"" << o.Values.value("--program") << "\"\n";
+            return Failed;
+        }
+    } else {
+        s.ImportType = 1;
+        s.Layout = ReadFlexibleList(o.Values.value("--flexible"));
+        if (s.Layout.isEmpty()) {
+            Err() << "tarvoid-cli: the flexible layout names no item (0 to " << (FlexItemCount - 1) << ")\n";
+            return Failed;
+        }
+        if (o.Values.contains("--delimiter"))
+            s.Delimiter = o.Values.value("--delimiter");
+        if (s.Delimiter.isEmpty())
+            s.Delimiter = QStringLiteral(",");
+        if (o.Values.contains("--date-format")) {
+            bool ok = false;
+            s.DateFormat = o.Values.value("--date-format").toInt(&ok);
+            if (!ok || s.DateFormat < 0 || s.DateFormat >= ImportDateFormats().size()) {
+                Err() << "tarvoid-cli: the date format is a number from 0 to "
+                      << (ImportDateFormats().size() - 1) << '\n';
+                return Failed;
+            }
+        }
+    }
+    s.AccNmbr = account;
+    s.FileName = QFileInfo(o.File).absoluteFilePath();
+    if (o.DeletePending)
+        s.DeletePending = true;
+    if (o.Overwrite || o.Keep)
+        s.KeepDuplicates = o.Keep;
+    const TImportResult r = PerformImport(s);
+    for (const QString &e : r.Errors)
+        Err() << "tarvoid-cli: " << e << '\n';
+    Out() << "Calf records succesfully imported:" << r.Imported << '\n'
+          << "Sires added to User Sire list    :" << r.SiresAdded << '\n'
+          << "Calf records not imported        :" << r.NotImported << '\n';
+    return r.Committed ? Answered : Failed;
+}
+
 int RunSubmit(TSubmitOptions options)
 {
     // The choices the screen starts with: those of the account's last submission.
@@ -535,6 +638,7 @@ int main(int argc, char *argv[])
     const Kind *kind = nullptr;
     QString account;
     TSubmitOptions submit;
+    TImportOptions importOptions;
     if (command == u"id") {
         kind = IdKind(args.mid(1));
         if (!kind)
@@ -544,6 +648,9 @@ int main(int argc, char *argv[])
             return Failed;
     } else if (command == u"submit") {
         if (!SubmitArguments(args.mid(1), submit))
+            return Failed;
+    } else if (command == u"import") {
+        if (!ImportArguments(args.mid(1), importOptions))
             return Failed;
     } else if (command == u"backup" || command == u"restore") {
         const QStringList files = args.mid(1);
@@ -581,6 +688,7 @@ int main(int argc, char *argv[])
         return opened;
     const int result = kind                   ? RunId(*kind, args.mid(2))
                        : command == u"submit" ? RunSubmit(submit)
+                       : command == u"import" ? RunImport(importOptions)
                                               : RunRate(account);
     Out().flush();
     return result;

@@ -139,6 +139,16 @@ bool TRatingCache::IsPendingDam(const QString &AccNmbr, qint64 MngmtId, QSqlErro
     return m_pendingDams.contains(PendingDamKey(AccNmbr, MngmtId));
 }
 
+void TRatingCache::NotePendingDam(const QString &AccNmbr, qint64 MngmtId, bool Pending)
+{
+    if (!m_pendingRead)
+        return; // read from the table when first asked
+    if (Pending)
+        m_pendingDams.insert(PendingDamKey(AccNmbr, MngmtId));
+    else
+        m_pendingDams.remove(PendingDamKey(AccNmbr, MngmtId));
+}
+
 bool TRatingCache::AnyTagTypes(QSqlError *Error)
 {
     if (m_anyTagTypes < 0) {

@@ -156,6 +156,8 @@ public:
 
     // Forget what was read (a sire, tag type or account changed meanwhile).
     void Invalidate();
+    // A pending dam recorded or deleted during the batch (an import writes them line by line).
+    void NotePendingDam(const QString &AccNmbr, qint64 MngmtId, bool Pending);
 
     struct TSire; // one resolution, with the resolved-sire values it leaves
     const TSire &ResolveSire(const QString &Code);

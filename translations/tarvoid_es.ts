@@ -411,6 +411,13 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>ImportSets</name>
+    <message>
+        <source>The file does not exist.</source>
+        <translation>El archivo no existe.</translation>
+    </message>
+</context>
+<context>
     <name>ManualApplications</name>
     <message>
         <source>Record %1 Could NOT BE Removed! </source>
@@ -2172,6 +2179,169 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>You have never submitted applications for this Profile.</source>
         <translation>Ud.todavía no ha enviado aplicaciones para éste Perfíl.</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmImportApps</name>
+    <message>
+        <source>Import Applications</source>
+        <translation>Importar Aplicaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Profile:</source>
+        <translation>&amp;Perfil:</translation>
+    </message>
+    <message>
+        <source>&amp;Edit Profile</source>
+        <translation>&amp;Editar Perfil</translation>
+    </message>
+    <message>
+        <source>Pro&amp;gram:</source>
+        <translation>Pro&amp;grama:</translation>
+    </message>
+    <message>
+        <source>Import F&amp;ile:</source>
+        <translation>Arch&amp;ivo a Importar:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Buscar...</translation>
+    </message>
+    <message>
+        <source>Import Type</source>
+        <translation>Tipo de Importación</translation>
+    </message>
+    <message>
+        <source>Herd &amp;Management Program</source>
+        <translation>Programa de &amp;Manejo del Hato</translation>
+    </message>
+    <message>
+        <source>Fle&amp;xible Import</source>
+        <translation>Importación Fle&amp;xible</translation>
+    </message>
+    <message>
+        <source>&amp;Delete all existing unsubmitted calf application records before inserting imported records.</source>
+        <translation>Eliminar to&amp;dos los registros de aplicaciones no enviadas antes de insertar los registros importados.</translation>
+    </message>
+    <message>
+        <source>Duplicates</source>
+        <translation>Duplicados</translation>
+    </message>
+    <message>
+        <source>&amp;Overwrite existing records with new entries.</source>
+        <translation>S&amp;obrescribir los registros existentes con las nuevas entradas.</translation>
+    </message>
+    <message>
+        <source>&amp;Keep existing records, ignore duplicates.</source>
+        <translation>Ma&amp;ntener los registros existentes, ignorar duplicados.</translation>
+    </message>
+    <message>
+        <source>Date of Last Import:</source>
+        <translation>Fecha de Última Importación:</translation>
+    </message>
+    <message>
+        <source>Special Notes</source>
+        <translation>Notas Especiales</translation>
+    </message>
+    <message>
+        <source>Import Setup</source>
+        <translation>Configuración de Importación</translation>
+    </message>
+    <message>
+        <source>Available Items</source>
+        <translation>Items Disponibles</translation>
+    </message>
+    <message>
+        <source>Selected Items (in file order)</source>
+        <translation>Items Seleccionados (en el orden del archivo)</translation>
+    </message>
+    <message>
+        <source>&amp;Add &gt;</source>
+        <translation>&amp;Agregar &gt;</translation>
+    </message>
+    <message>
+        <source>&lt; Remo&amp;ve</source>
+        <translation>&lt; &amp;Quitar</translation>
+    </message>
+    <message>
+        <source>Rese&amp;t</source>
+        <translation>Restab&amp;lecer</translation>
+    </message>
+    <message>
+        <source>&amp;Up</source>
+        <translation>S&amp;ubir</translation>
+    </message>
+    <message>
+        <source>Do&amp;wn</source>
+        <translation>Ba&amp;jar</translation>
+    </message>
+    <message>
+        <source>De&amp;limiter:</source>
+        <translation>Delimi&amp;tador:</translation>
+    </message>
+    <message>
+        <source>Date &amp;Format:</source>
+        <translation>&amp;Formato de Fecha:</translation>
+    </message>
+    <message>
+        <source>View Results</source>
+        <translation>Ver Resultados</translation>
+    </message>
+    <message>
+        <source>Calf records succesfully imported:</source>
+        <translation>Registros de becerros importados con éxito:</translation>
+    </message>
+    <message>
+        <source>Sires added to User Sire list    :</source>
+        <translation>Sementales agregados a la lista del Usuario:</translation>
+    </message>
+    <message>
+        <source>Calf records not imported        :</source>
+        <translation>Registros de becerros no importados:</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>Comen&amp;zar</translation>
+    </message>
+    <message>
+        <source>&amp;Review Applications</source>
+        <translation>&amp;Revisar Aplicaciones</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel/Exit</source>
+        <translation>&amp;Cancelar/Salir</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>Flexible import: the layout described below.</source>
+        <translation>Importación flexible: el formato descrito abajo.</translation>
+    </message>
+    <message>
+        <source>ATTENTION: You must SELECT AN ITEM before proceed...!</source>
+        <translation>ATENCIÓN: ¡Debe SELECCIONAR UN ITEM antes de proceder...!</translation>
+    </message>
+    <message>
+        <source>Import File</source>
+        <translation>Archivo a Importar</translation>
+    </message>
+    <message>
+        <source>The Import File indicated DOES NOT exist. Please review...</source>
+        <translation>El Archivo a Importar indicado NO existe. Favor revisar...</translation>
+    </message>
+    <message>
+        <source>Import Status...</source>
+        <translation>Estado Importación...</translation>
+    </message>
+    <message>
+        <source>Applications imported: </source>
+        <translation>Aplicaciones importadas: </translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 #include "UserControlsForm.h"
 #include "UserOptions.h"
 #include "applications/AppReviewForm.h"
+#include "applications/import/ImportApplicationsForm.h"
 #include "tags/TagSeriesForm.h"
 
 #include <QAction>
@@ -300,8 +301,8 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     QCOMPARE(TextColour(Label("lblApplications")), Hot);
     QCOMPARE(TextColour(Label("lblImport")), Cold);
     QVERIFY(Item("Manual")->isEnabled());
-    QVERIFY(!Item("Import")->isEnabled()); // its screen is not part of the program yet
-    QVERIFY(!Label("lblImport")->isEnabled());
+    QVERIFY(Item("Import")->isEnabled());
+    QVERIFY(Label("lblImport")->isEnabled());
     // Submit asks for the declaration first; No opens nothing.
     QVERIFY(Item("Submit")->isEnabled());
     DialogSeam::setEnabled(true);
@@ -321,6 +322,15 @@ void TestMainWindow::applicationItemsFollowTheAccountCount()
     Item("Review")->trigger();
     QVERIFY(FrmAppReview && FrmAppReview->isVisible());
     FrmAppReview->close();
+    // So does the import screen's "&Review Applications".
+    Item("Import")->trigger();
+    QVERIFY(m_main->FrmImportApps && m_main->FrmImportApps->isVisible());
+    auto *review = m_main->FrmImportApps->findChild<QAbstractButton *>("BitBtn1");
+    QVERIFY(review->isEnabled());
+    review->click();
+    QVERIFY(FrmAppReview && FrmAppReview->isVisible());
+    FrmAppReview->close();
+    m_main->FrmImportApps->close();
 
     // Crossing the background keeps the group open; leaving the window folds it.
     Hover(m_main->findChild<QWidget *>("Shape1"));

@@ -15,6 +15,7 @@
 #include "applications/DeleteAppsForm.h"
 #include "applications/ManualApplicationsForm.h"
 #include "applications/ResubmitAppsForm.h"
+#include "applications/import/ImportApplicationsForm.h"
 #include "core/AboutForm.h"
 #include "core/HelpForm.h"
 #include "core/LogManagementForm.h"
@@ -216,6 +217,13 @@ private Q_SLOTS:
              }},
             {"delete applications", [] { return new TFrmDeleteApps(true, {}); }},
             {"resubmit applications", [] { return new TFrmResubmitApps({}); }},
+            {"import, program", [] { return new TFrmImportApps; }},
+            {"import, flexible layout",
+             [] {
+                 auto *w = new TFrmImportApps;
+                 w->findChild<QAbstractButton *>(QStringLiteral("rbtFlexible"))->click();
+                 return w;
+             }},
             {"archive, store page",
              [] {
                  auto *w = new TFrmArchiving;

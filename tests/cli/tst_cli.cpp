@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QProcess>
+#include <QSqlQuery>
 #include <QTranslator>
 #include <QtTest>
 
@@ -171,6 +172,49 @@ private Q_SLOTS:
         QCOMPARE(tag.exitCode, 0);
         QCOMPARE(tag.err, QString());
         QCOMPARE(tag.out, Line("12ABC345", "12ABC345", 2, "USDA Tag length should be 9 characters only."));
+    }
+
+    // import: the three counters; the account's last settings fill what is not given; a file
+    // that cannot be read ends non-zero and changes nothing.
+    void import()
+    {
+        TempProgramFolder folder;
+        TDmdTarvoData *data = folder.connect();
+        QVERIFY(data->execSql(
+            "Insert Into HERD_ACCOUNT (FACCNMBR, FACCCODE, FACCSEQT, FACCNAME, FREGTYPE, FIDOPTON) "
+            "Values ('1234561', '123456', '1', 'FARM', 1, 4)"));
+        QVERIFY(data->hardCommit());
+        data->disconnect();
+        QFile file(folder.file("herd's.txt"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("51;F\r\n52;M\r\nX;F\r\n");
+        file.close();
+
+        const Run r = RunCli({"import", "--account", "1234561", "--flexible", "0,8", "--delimiter", ";",
+                              folder.file("herd's.txt")});
+        QCOMPARE(r.exitCode, 0);
+        QCOMPARE(r.out,
+                 QStringLiteral("Calf records succesfully imported:2\nSires added to User Sire list    :0\n"
+                                "Calf records not imported        :1\n"));
+        // Again with the stored layout and --keep: both are duplicates now.
+        const Run again = RunCli({"import", "--account", "1234561", "--flexible", "0,8", "--delimiter", ";",
+                                  "--keep", folder.file("herd's.txt")});
+        QVERIFY(again.out.startsWith("Calf records succesfully imported:0\n"));
+        QVERIFY(again.out.endsWith("Calf records not imported        :3\n"));
+
+        const Run missing = RunCli({"import", "--account", "1234561", "--program", "PC Dart",
+                                    "--delete-pending", folder.file("none.hfr")});
+        QCOMPARE(missing.exitCode, 1);
+        QVERIFY2(missing.err.contains("none.hfr"), qPrintable(missing.err));
+        TDmdTarvoData *after = folder.connect();
+        QSqlQuery q = after->newQuery();
+        QVERIFY(q.exec("Select Count(*) From APPLICATIONS") && q.next());
+        QCOMPARE(q.value(0).toInt(), 2);
+        q.finish();
+        after->disconnect();
+
+        QCOMPARE(RunCli({"import", "--account", "1234561", "--program", "Nowhere", "x"}).exitCode, 1);
+        QVERIFY(RunCli({"import", "--account", "1234561", "x"}).err.contains("usage: tarvoid-cli import"));
     }
 
     void help()
