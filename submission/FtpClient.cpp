@@ -159,7 +159,9 @@ struct FtpCallbacks {
         }
         if (done > 0 && done < total)
             return false; // moving
-        if (done > 0 && done >= total && now - r.lastProbe >= std::chrono::seconds(2)) {
+        // Asked only when the answer is slow to come, at most every two seconds.
+        if (done > 0 && done >= total && now - r.lastMove >= std::chrono::seconds(2) &&
+            now - r.lastProbe >= std::chrono::seconds(2)) {
             r.lastProbe = now;
             const qint64 size = RemoteSize(client, r);
             if (size > r.remoteSize) {
@@ -172,6 +174,8 @@ struct FtpCallbacks {
         r.timedOut = true;
         return true;
     }
+
+    static size_t Discard(char *, size_t size, size_t count, void *) { return size * count; }
 
     // The size of the upload's copy on the server, asked over a connection of its own; -1 when
     // the server does not tell.
@@ -191,6 +195,9 @@ struct FtpCallbacks {
             curl_easy_setopt(p, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(s.responseTimeout));
             curl_easy_setopt(p, CURLOPT_NOBODY, 1L);
             curl_easy_setopt(p, CURLOPT_URL, r.url.toUtf8().constData());
+            // The header lines the library makes up for a size are not wanted anywhere.
+            curl_easy_setopt(p, CURLOPT_HEADERFUNCTION, &Discard);
+            curl_easy_setopt(p, CURLOPT_WRITEFUNCTION, &Discard);
         }
         curl_off_t length = -1;
         if (curl_easy_perform(Handle(r.probe)) != CURLE_OK ||

@@ -416,7 +416,9 @@ void TestTransmit::submissionFileNotArriving_data()
     QTest::addColumn<int>("nextSequence");
     QTest::newRow("upload cut short") << "cut" << 1;
     QTest::newRow("upload refused") << "refuse" << 1;
-    QTest::newRow("cut short, the partial copy stays") << "cut-keep" << 2;
+    // The partial copy bears the pending name: the association never reads it, and the
+    // sequence number is not used up.
+    QTest::newRow("cut short, the partial copy stays") << "cut-keep" << 1;
 }
 
 void TestTransmit::submissionFileNotArriving()
@@ -424,7 +426,7 @@ void TestTransmit::submissionFileNotArriving()
     QFETCH(QString, mode);
     QFETCH(int, nextSequence);
     FaultyServer faulty;
-    QVERIFY(faulty.start(m_server->root(), mode, "A12345.001"));
+    QVERIFY(faulty.start(m_server->root(), mode, PendingName("A12345.001")));
     const QVariantList account = Column("Select Coalesce(FSUBCOUN, 0) || '/' || Coalesce(Cast(FDATLAAP As "
                                         "VarChar(30)), '-') From HERD_ACCOUNT");
 
@@ -442,7 +444,8 @@ void TestTransmit::submissionFileNotArriving()
     QCOMPARE(Files(ArchiveFolder()), QStringList());
     QVERIFY(Files(PicturesFolder()).isEmpty());
     // Only the submission file was tried; a partial copy went unless the server kept it.
-    QCOMPARE(Files(m_server->path("tarvo")), mode == "cut-keep" ? QStringList{"A12345.001"} : QStringList());
+    QCOMPARE(Files(m_server->path("tarvo")),
+             mode == "cut-keep" ? QStringList{PendingName("A12345.001")} : QStringList());
     const QString told = "File: " + QDir::toNativeSeparators(ArchiveFolder() + "A12345.001") +
                          " Your Applications WERE NOT SUBMITTED! Please, RESUBMIT them...";
     QVERIFY2(r.ErrorText.startsWith(told), qPrintable(r.ErrorText));
@@ -481,7 +484,7 @@ void TestTransmit::enclosedFileNotArriving()
     QFETCH(QString, name);
     QFETCH(QString, sentence);
     FaultyServer faulty;
-    QVERIFY(faulty.start(m_server->root(), mode, name));
+    QVERIFY(faulty.start(m_server->root(), mode, PendingName(name)));
 
     const TTransmitResult r = Transmit(Settings(faulty.port()));
     // The submission stands; the user is told to contact the association.
