@@ -6,7 +6,12 @@
 #include "TarvoGlobals.h"
 #include "TarvoMainForm.h"
 #include "TarvoMessages.h"
+#include "SessionEnd.h"
+#include "TarvoLog.h"
+#include "platform/EndSignals.h"
 #include "platform/SingleInstance.h"
+#include "submission/FtpClient.h"
+#include "submission/SubmissionRun.h"
 #include "platform/Taskbar.h"
 
 #include <QApplication>
@@ -52,18 +57,50 @@ int RunTarvoID()
             modal->activateWindow();
         }
     });
+    // SIGTERM and SIGINT end the session as Exit does, without asking: the screens close (a
+    // question is answered No), open work is committed, the closing banner is written. They
+    // arrive on a thread of their own and are handed to this one.
+    static bool ending = false;
+    static QPointer<TFrmTarvoMain> *mainWindow = &shownMain;
+    WatchEndSignals([](int Signal) {
+        FtpClient::AbortAll(); // a transfer in progress stops at once
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app,
+                [Signal] {
+                    if (ending)
+                        return;
+                    ending = true;
+                    TarvoLogWriteLn(
+                        QStringLiteral("Signal %1 received: the session ends as Exit does.").arg(Signal));
+                    EndUnattended();
+                    if (*mainWindow)
+                        (*mainWindow)->close();
+                    QApplication::quit();
+                },
+                Qt::QueuedConnection);
+    });
+
     TDmdTarvoData data;
     const auto started = data.DataModuleCreate();
     if (started == TDmdTarvoData::StartResult::DatabaseMissing)
         return 1; // the data module writes the closing banner as it goes
-    if (started == TDmdTarvoData::StartResult::Connected)
+    if (started == TDmdTarvoData::StartResult::Connected) {
         TSplashScreen::Execute(RunSchemaChecks);
+        // A submission a killed session left is finished or undone (its server files wait for
+        // the next transmit).
+        RecoverSubmissionRuns();
+    }
 
     // After a failed connection the main window still opens: Tools must reach Restore.
     TFrmTarvoMain main;
     shownMain = &main;
     main.show();
-    const int code = QApplication::exec();
+    int code = 0;
+    if (ending)
+        main.close();
+    else
+        code = QApplication::exec();
     DmdTarvoData->hardCommit(); // work still open at shutdown is kept
     return code;
 }
