@@ -136,19 +136,19 @@ bool WriteWholeFile(const QString &Path, const QByteArray &Bytes, QString *Error
     return true;
 }
 
-// A plain copy of each file; *Error says why one failed (a full disk checked first).
-bool PlainCopy(const QStringList &Src, const QStringList &Dst, QString *Error)
+// Whether the disk of Folder has room for the files Src.
+bool RoomFor(const QStringList &Src, const QString &Folder)
 {
     qint64 needed = 0;
     for (const QString &src : Src)
         needed += QFileInfo(src).size();
-    if (!Dst.isEmpty()) {
-        const QStorageInfo disk(QFileInfo(Dst.first()).absolutePath());
-        if (disk.isValid() && disk.bytesAvailable() >= 0 && disk.bytesAvailable() < needed) {
-            *Error = FileFailureReason(ENOSPC, QString());
-            return false;
-        }
-    }
+    const QStorageInfo disk(Folder);
+    return !disk.isValid() || disk.bytesAvailable() < 0 || disk.bytesAvailable() >= needed;
+}
+
+// A plain copy of each file; *Error says why one failed.
+bool PlainCopy(const QStringList &Src, const QStringList &Dst, QString *Error)
+{
     for (qsizetype i = 0; i < Src.size(); ++i) {
         const QFileInfo src(Src[i]), dst(Dst[i]);
         if (dst.exists() && dst.canonicalFilePath() == src.canonicalFilePath())
@@ -506,7 +506,7 @@ bool TRun::Write(const QString &Name, const QByteArray &Bytes)
     const QString path = ArchiveFolder() + PendingName(Name);
     QString error;
     if (!WriteWholeFile(path, Bytes, &error))
-        return Fail(FileNotWritten, Native(path), error);
+        return Fail(FileNotWritten, Native(ArchiveFolder() + Name), error);
     FaultPoint("file-written");
     return GoOn();
 }
@@ -679,6 +679,11 @@ bool TRun::CopyFiles()
                         QString::fromUtf8(NotCopied).arg(Native(folder.absolutePath())) + u'\n' +
                             QString::fromUtf8(InTheWay));
     QString reason;
+    if (!RoomFor(src, folder.absolutePath())) {
+        reason = FileFailureReason(ENOSPC, QString());
+        return Fail(Tr(NotCopied).arg(Native(folder.absolutePath())) + u'\n' + reason,
+                    QString::fromUtf8(NotCopied).arg(Native(folder.absolutePath())) + u'\n' + reason);
+    }
     const bool copied = O.CopyFiles ? O.CopyFiles(src, dst) : PlainCopy(src, dst, &reason);
     // A copy counts only when it holds the whole file.
     bool complete = copied;
