@@ -31,13 +31,13 @@
 
 #include <QCoreApplication>
 #include <QDir>
-#include <atomic>
-#include <cstdlib>
 #include <QFileInfo>
 #include <QMap>
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <map>
 

@@ -10,9 +10,9 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QLabel>
 #include <QSet>
+#include <QSqlError>
 #include <QStringList>
 #include <QWidget>
 
@@ -344,7 +344,8 @@ void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)
     };
     static const Update updates[] = {
         {"Sires.tmp", "MASTER_SIRES", "(:STUD, :BREE, :CODE, :NAAB, :REGN, :COUN, :SHOR, :LONG, :USER)",
-         "FSIRESMT", QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Sires List."),
+         "FSIRESMT",
+         QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Sires List."),
          "MASTER_SIRES TABLE has been Updated with the Latest Sires List."},
         {"Breed.tmp", "BREEDS", "(:BREE, :CODE, :SISC, :NAMS)", "FBREEDMT",
          QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Breeds List."),
@@ -394,9 +395,9 @@ void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)
         const bool ok =
             loaded &&
             (stamp.isNull() ||
-             DmdTarvoData->execSql(QString("Update UPDATES_CTL Set %1 = :PSTAMP Where FUPDTKEY = 1")
-                                       .arg(u.stampColumn),
-                                   {{"PSTAMP", stamp}}, &error)) &&
+             DmdTarvoData->execSql(
+                 QString("Update UPDATES_CTL Set %1 = :PSTAMP Where FUPDTKEY = 1").arg(u.stampColumn),
+                 {{"PSTAMP", stamp}}, &error)) &&
             DmdTarvoData->hardCommit();
         if (!ok) {
             DmdTarvoData->rollback();

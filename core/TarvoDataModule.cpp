@@ -72,9 +72,9 @@ TDmdTarvoData::StartResult TDmdTarvoData::DataModuleCreate()
     const bool ok = connectTo(dbFile, &error);
     if (!ok && DatabaseHeldByAnotherProcess(error)) {
         // Said plainly rather than with the engine's lock text.
-        static const char *const inUse =
-            QT_TRANSLATE_NOOP("TDmdTarvoData", "The TARVOID Database is in use by another program (tarvoid-cli "
-                                               "or another copy of TarvoID). Close it and start TarvoID again.");
+        static const char *const inUse = QT_TRANSLATE_NOOP(
+            "TDmdTarvoData", "The TARVOID Database is in use by another program (tarvoid-cli "
+                             "or another copy of TarvoID). Close it and start TarvoID again.");
         ErrorMessage(nullptr, QCoreApplication::translate("TDmdTarvoData", inUse));
         TarvoLogError(QString::fromUtf8(inUse), error.text().trimmed());
         return StartResult::NotConnected;

@@ -8,8 +8,6 @@
 #include "TarvoMessages.h"
 
 #include <QComboBox>
-#include <cerrno>
-#include <cstring>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
@@ -31,7 +29,9 @@
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>

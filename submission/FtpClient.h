@@ -41,13 +41,13 @@ struct FtpSettings {
     QString user;
     QString password;
     bool passive = true;
-    int connectTimeout = 30;  // seconds to reach the server and log in
+    int connectTimeout = 30; // seconds to reach the server and log in
     // Seconds to wait for the server's answer to a command. It never bounds a transfer whose
     // bytes are still moving: after the last byte of an upload left, the wait for the server's
     // answer lasts as long as its copy keeps growing.
     int responseTimeout = 60;
     int stallTimeout = 60; // a transfer that moves no byte for this long fails
-    qint64 maxSpeed = 0;      // bytes per second for transfers, 0 without limit
+    qint64 maxSpeed = 0;   // bytes per second for transfers, 0 without limit
 
     // The association's server; TARVOID_FTP_HOST and TARVOID_FTP_PORT in the environment
     // point the program at another one, TARVOID_FTP_RESPONSE_TIMEOUT and

@@ -11,8 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QLabel>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QWidget>
@@ -252,7 +252,8 @@ UpdateCheckResult CompareContentsAndUpdate(FtpSession &session, const RemoteInfo
             hadStamp = previous.open(QIODevice::ReadOnly);
             previousStamp = hadStamp ? previous.readAll() : QByteArray();
         }
-        s.arrived = !table || WriteStamp(stampFile, QByteArray::number(s.remoteEmpty ? EmptyStampValue : s.remote));
+        s.arrived =
+            !table || WriteStamp(stampFile, QByteArray::number(s.remoteEmpty ? EmptyStampValue : s.remote));
         s.arrived = s.arrived && session.Get(s.remoteFile, s.localFile);
         if (table && !s.arrived) {
             // The file waiting from an earlier download keeps its own stamp.

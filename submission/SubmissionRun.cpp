@@ -1,8 +1,8 @@
 #include "SubmissionRun.h"
 
-#include "TarvoDataModule.h"
 #include "FaultPoint.h"
 #include "FileFailure.h"
+#include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
 #include "TarvoMessages.h"
@@ -18,10 +18,10 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <QStorageInfo>
-#include <cerrno>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStorageInfo>
+#include <cerrno>
 #include <zip.h>
 
 namespace {
@@ -181,7 +181,8 @@ bool EnsureRunsTable(QSqlError *Error)
 {
     QSqlQuery q = DmdTarvoData->newQuery();
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("Select Count(*) From RDB$RELATIONS Where RDB$RELATION_NAME = 'SUBMIT_RUNS'")) ||
+    if (!q.exec(
+            QStringLiteral("Select Count(*) From RDB$RELATIONS Where RDB$RELATION_NAME = 'SUBMIT_RUNS'")) ||
         !q.next()) {
         *Error = q.lastError();
         DmdTarvoData->rollback();
@@ -192,9 +193,10 @@ bool EnsureRunsTable(QSqlError *Error)
     if (exists)
         return true;
     if (!DmdTarvoData->execSql(
-            QStringLiteral("Create Table SUBMIT_RUNS (FACCNMBR CHAR(8) Not Null, FACCCODE VARCHAR(10) Not Null, "
-                           "FSEQUENT Integer Not Null, FSUBTYPE Integer Not Null, FFOLDER VARCHAR(1000), "
-                           "FRUNDATE Timestamp Not Null, FSTATE CHAR(1) Not Null)"),
+            QStringLiteral(
+                "Create Table SUBMIT_RUNS (FACCNMBR CHAR(8) Not Null, FACCCODE VARCHAR(10) Not Null, "
+                "FSEQUENT Integer Not Null, FSUBTYPE Integer Not Null, FFOLDER VARCHAR(1000), "
+                "FRUNDATE Timestamp Not Null, FSTATE CHAR(1) Not Null)"),
             {}, Error) ||
         !DmdTarvoData->hardCommit()) {
         if (Error->type() == QSqlError::NoError)
@@ -458,8 +460,8 @@ private:
     QStringList PictureFiles; // exported into the pictures folder
     TRunRecord Rec;           // the run's row in SUBMIT_RUNS
     bool Recorded = false;
-    QStringList Held;         // the applications left pending, why (current language)
-    QList<qint64> HeldIds;    // their management IDs
+    QStringList Held;      // the applications left pending, why (current language)
+    QList<qint64> HeldIds; // their management IDs
 };
 
 bool TRun::Fail(const QString &Text, const QString &English)
@@ -717,10 +719,11 @@ bool TRun::StartRecord()
     values.insert(QStringLiteral("RCODE"), Rec.AccCode);
     values.insert(QStringLiteral("RTYPE"), Rec.SubType);
     values.insert(QStringLiteral("RFOLDER"), Rec.Folder.isEmpty() ? NoText() : QVariant(Rec.Folder));
-    if (!DmdTarvoData->execSql(QStringLiteral("Insert Into SUBMIT_RUNS (FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, "
-                                              "FFOLDER, FRUNDATE, FSTATE) Values (:RACCT, :RCODE, :RSEQ, :RTYPE, "
-                                              ":RFOLDER, :RDATE, 'W')"),
-                               values, &error) ||
+    if (!DmdTarvoData->execSql(
+            QStringLiteral("Insert Into SUBMIT_RUNS (FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, "
+                           "FFOLDER, FRUNDATE, FSTATE) Values (:RACCT, :RCODE, :RSEQ, :RTYPE, "
+                           ":RFOLDER, :RDATE, 'W')"),
+            values, &error) ||
         !DmdTarvoData->hardCommit()) {
         if (error.type() == QSqlError::NoError)
             error = DmdTarvoData->database().lastError();

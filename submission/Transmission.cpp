@@ -1,16 +1,18 @@
 #include "Transmission.h"
 
+#include "FaultPoint.h"
 #include "FtpWorker.h"
 #include "SubmissionFiles.h"
 #include "SubmitApplicationsForm.h"
 #include "TarvoLog.h"
-#include "FaultPoint.h"
 #include "TarvoMessages.h"
 
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QStatusBar>
 #include <memory>
 #include <optional>
 
@@ -152,6 +154,32 @@ bool UploadOne(FtpSession &Session, TFileKind Kind, const QString &Name, TTransm
     return true;
 }
 
+// Calls OnEscape for each Escape key pressed anywhere in the program while it lives.
+class EscapeWatch : public QObject {
+public:
+    explicit EscapeWatch(std::function<void()> OnEscape) : m_onEscape(std::move(OnEscape))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EscapeWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool Pressed() const { return m_pressed; }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
+            m_pressed = true;
+            m_onEscape();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> m_onEscape;
+    bool m_pressed = false;
+};
+
 } // namespace
 
 TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Options, const TTransmitUi &Ui)
@@ -186,7 +214,9 @@ TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Op
         // The run names its files on the server once committed, or takes them back.
         TServerFiles server;
         server.Names = [&Session] { return UploadFolderNames(Session); };
-        server.Rename = [&Session](const QString &From, const QString &To) { return Session.Rename(From, To); };
+        server.Rename = [&Session](const QString &From, const QString &To) {
+            return Session.Rename(From, To);
+        };
         server.Delete = [&Session](const QString &Name) { return Session.Delete(Name); };
         o.Server = &server;
         // Every file goes up under its pending name before the commit. The submission file
@@ -223,8 +253,10 @@ TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Op
             E.Add(R.Outcome.Failure, R.Outcome.EnglishFailure, R.Outcome.Nothing);
         }
 
-        // The remote update check in the same connection (opened again when it was dropped).
-        if (UploadFolderNames(Session)) {
+        // The remote update check in the same connection (opened again when it was dropped),
+        // unless the user stopped the transmission.
+        const bool cancelled = Options.Cancelled && Options.Cancelled();
+        if (!cancelled && UploadFolderNames(Session)) {
             UpdateCheckUi u;
             u.form = Ui.Form;
             u.panel = Ui.Panel;
@@ -261,5 +293,15 @@ void TransmitFromScreen(TFrmSubmitApps &Screen)
         Screen.ProcessApplications(Options, false);
         return Screen.LastOutcome();
     };
-    TransmitSubmission(session, Screen.RunOptions(), ui);
+    // Escape, in whichever window has the keyboard (the progress window holds it during the
+    // run), stops the transfer at once and the run at its next step: the run is undone unless it
+    // had committed, and a committed one is completed by the next transmission.
+    EscapeWatch escape([&session, &Screen] {
+        session.Abort();
+        Screen.StatusBar()->showMessage(
+            Tr(QT_TRANSLATE_NOOP("Transmission", "Stopping the Transmission...")));
+    });
+    TSubmitOptions options = Screen.RunOptions();
+    options.Cancelled = [&escape] { return escape.Pressed(); };
+    TransmitSubmission(session, options, ui);
 }

@@ -4891,5 +4891,9 @@ Do you want to replace it?</source>
         <source>%1 of %2 bytes arrived on the server.</source>
         <translation>%1 de %2 bytes llegaron al servidor.</translation>
     </message>
+    <message>
+        <source>Stopping the Transmission...</source>
+        <translation>Deteniendo la Transmisión...</translation>
+    </message>
 </context>
 </TS>

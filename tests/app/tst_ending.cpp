@@ -38,7 +38,8 @@ private Q_SLOTS:
         QDeadlineTimer deadline(90000);
         while (!deadline.hasExpired() && !ReadAll(log).contains("Splash Screen has been closed succesfully."))
             QThread::msleep(100);
-        QVERIFY2(ReadAll(log).contains("Splash Screen has been closed succesfully."), ReadAll(log).constData());
+        QVERIFY2(ReadAll(log).contains("Splash Screen has been closed succesfully."),
+                 ReadAll(log).constData());
         QThread::msleep(500);
 
         ::kill(pid_t(program.processId()), signal);
@@ -46,8 +47,10 @@ private Q_SLOTS:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         const QByteArray text = ReadAll(log);
-        QVERIFY2(text.contains(QStringLiteral("Signal %1 received: the session ends as Exit does.").arg(signal).toUtf8()),
-                 text.constData());
+        QVERIFY2(
+            text.contains(
+                QStringLiteral("Signal %1 received: the session ends as Exit does.").arg(signal).toUtf8()),
+            text.constData());
         QVERIFY2(text.trimmed().endsWith(QByteArray(100, '=')), text.right(300).constData());
         QVERIFY(text.contains(">--> TARVOID SESSION TERMINATED ON: "));
         // The database is free again.

@@ -141,9 +141,10 @@ private Q_SLOTS:
         QCOMPARE(DialogSeam::shown().first().text,
                  QString("The TARVOID Database is in use by another program (tarvoid-cli or another copy of "
                          "TarvoID). Close it and start TarvoID again."));
-        QVERIFY(LogLines(folder.path())
-                    .contains("The TARVOID Database is in use by another program (tarvoid-cli or another copy of "
-                              "TarvoID). Close it and start TarvoID again."));
+        QVERIFY(
+            LogLines(folder.path())
+                .contains("The TARVOID Database is in use by another program (tarvoid-cli or another copy of "
+                          "TarvoID). Close it and start TarvoID again."));
     }
 
     void unreadableDatabaseStillOpensMainWindow()

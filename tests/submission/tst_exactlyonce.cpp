@@ -45,17 +45,19 @@ bool AddFixture()
     a.DHIACod = "123456";
     a.IDOption = 4;
     const TAccountStatement s = InsertAccountStatement(a);
-    bool ok = ExecSql(s.Sql, s.Values) && AddApplication(1001, Account) &&
-              AddApplication(1002, Account, {{"FAMIDCOD", "123456789"}, {"FREQGENT", "Y"}, {"FGENTEST", 2}}) &&
-              AddApplication(1003, Account, {{"FAPPISOK", 1}}) &&
-              AddApplication(1005, Account, {{"FATTTYPE", "P"}});
+    bool ok =
+        ExecSql(s.Sql, s.Values) && AddApplication(1001, Account) &&
+        AddApplication(1002, Account, {{"FAMIDCOD", "123456789"}, {"FREQGENT", "Y"}, {"FGENTEST", 2}}) &&
+        AddApplication(1003, Account, {{"FAPPISOK", 1}}) &&
+        AddApplication(1005, Account, {{"FATTTYPE", "P"}});
     for (const QString slot : {"1", "2"})
-        ok = ok && ExecSql("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE, FATTFILE, FATTIMAG) "
-                           "Values (:N, :A, 1005, 'P', :F, :I)",
-                           {{"N", slot},
-                            {"A", Account},
-                            {"F", "A12345-1005(" + slot + ").jpg"},
-                            {"I", QByteArray(1, 3) + "JPEG-" + slot.toLatin1() + QByteArray(2000, 'x')}});
+        ok = ok &&
+             ExecSql("Insert Into SKETCH_PHOTOS (FATTNMBR, FACCNMBR, FMNGMTID, FATTTYPE, FATTFILE, FATTIMAG) "
+                     "Values (:N, :A, 1005, 'P', :F, :I)",
+                     {{"N", slot},
+                      {"A", Account},
+                      {"F", "A12345-1005(" + slot + ").jpg"},
+                      {"I", QByteArray(1, 3) + "JPEG-" + slot.toLatin1() + QByteArray(2000, 'x')}});
     return ok;
 }
 
@@ -118,7 +120,8 @@ QProcess::ExitStatus RunCli(const QStringList &Args, const QString &Fault, QStri
     if (!Fault.isEmpty())
         env.insert("TARVOID_FAULT_POINT", Fault);
     p.setProcessEnvironment(env);
-    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"), QStringList{"submit", "--account", Account} + Args);
+    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+            QStringList{"submit", "--account", Account} + Args);
     if (!p.waitForFinished(120000))
         return QProcess::CrashExit;
     if (Output)
@@ -235,8 +238,9 @@ void TestExactlyOnce::killedSavingToFolder_data()
     QTest::addColumn<QString>("fault");
     // The run writes five files into the archive (submission, identification, tests request,
     // picture package, message), copies four, commits, and names nine.
-    for (const char *fault : {"run-recorded", "file-written", "file-written#5", "file-copied", "file-copied#4",
-                              "before-commit", "after-commit", "renamed", "renamed#5", "renamed#6", "renamed#9"})
+    for (const char *fault :
+         {"run-recorded", "file-written", "file-written#5", "file-copied", "file-copied#4", "before-commit",
+          "after-commit", "renamed", "renamed#5", "renamed#6", "renamed#9"})
         QTest::newRow(fault) << QString(fault);
 }
 

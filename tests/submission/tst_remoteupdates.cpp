@@ -380,12 +380,17 @@ void TestRemoteUpdates::damagedTableFileIsRefusedAndFetchedAgain_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QString>("table");
     QTest::addColumn<QByteArray>("damaged");
-    QTest::newRow("empty sires") << "Sires.tmp" << "MASTER_SIRES" << QByteArray();
-    QTest::newRow("blank lines only") << "Sires.tmp" << "MASTER_SIRES" << QByteArray("\r\n  \r\n\r\n");
-    QTest::newRow("cut mid-line") << "Sires.tmp" << "MASTER_SIRES" << SiresFile.left(SiresFile.size() - 20);
-    QTest::newRow("NUL byte") << "Sires.tmp" << "MASTER_SIRES"
+    QTest::newRow("empty sires") << "Sires.tmp"
+                                 << "MASTER_SIRES" << QByteArray();
+    QTest::newRow("blank lines only") << "Sires.tmp"
+                                      << "MASTER_SIRES" << QByteArray("\r\n  \r\n\r\n");
+    QTest::newRow("cut mid-line") << "Sires.tmp"
+                                  << "MASTER_SIRES" << SiresFile.left(SiresFile.size() - 20);
+    QTest::newRow("NUL byte") << "Sires.tmp"
+                              << "MASTER_SIRES"
                               << QByteArray(SiresFile).replace("FTPTEST-ET", QByteArray("FTPTEST\0ET", 10));
-    QTest::newRow("empty breeds") << "Breed.tmp" << "BREEDS" << QByteArray();
+    QTest::newRow("empty breeds") << "Breed.tmp"
+                                  << "BREEDS" << QByteArray();
 }
 
 // A reference file that would empty or damage its table is refused once, the table and its
@@ -401,7 +406,8 @@ void TestRemoteUpdates::damagedTableFileIsRefusedAndFetchedAgain()
     QVERIFY(rows > 0);
     q.finish();
     const bool sires = name == "Sires.tmp";
-    QVERIFY(m_server->write("tarvo/patches/TQUpdate.inf", Info({sires ? "6" : "5", sires ? "5" : "6", "5", "5"})));
+    QVERIFY(m_server->write("tarvo/patches/TQUpdate.inf",
+                            Info({sires ? "6" : "5", sires ? "5" : "6", "5", "5"})));
     QVERIFY(m_server->write("tarvo/patches/" + name, damaged));
 
     UpdateCheckResult r = Check(true);
@@ -411,8 +417,9 @@ void TestRemoteUpdates::damagedTableFileIsRefusedAndFetchedAgain()
     QCOMPARE(q.value(0).toInt(), rows);
     q.finish();
     QCOMPARE(DialogSeam::shown().size(), 1);
-    QVERIFY2(DialogSeam::shown().first().text.startsWith("Errors trying to Load " + table + " TABLE from " + name),
-             qPrintable(DialogSeam::shown().first().text));
+    QVERIFY2(
+        DialogSeam::shown().first().text.startsWith("Errors trying to Load " + table + " TABLE from " + name),
+        qPrintable(DialogSeam::shown().first().text));
     QCOMPARE(CorFiles(), QStringList{name + ".refused"});
     QCOMPARE(ReadAll(CorDir + "/" + name + ".refused"), damaged);
     PerformPendingUpdates(nullptr, nullptr, nullptr); // the next activation: nothing to say again

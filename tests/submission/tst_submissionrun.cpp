@@ -652,10 +652,10 @@ void TestSubmissionRun::failingRun_data()
     QTest::newRow("the identification file cannot be written")
         << int(BlockedIdFile) << "The file " + QString("%1A12345id.001") + " could not be written: ";
     // A full disk is named as such (the system says only "Unknown error").
-    QTest::newRow("the disk is full")
-        << int(FullDisk)
-        << "The file " + QString("%1A12345.001") + " could not be written: the disk is full. Free some space "
-                                                   "and try again.";
+    QTest::newRow("the disk is full") << int(FullDisk)
+                                      << "The file " + QString("%1A12345.001") +
+                                             " could not be written: the disk is full. Free some space "
+                                             "and try again.";
     QTest::newRow("the picture package cannot be made")
         << int(BlockedPackage)
         << "The picture package " + QString("%1A12345(001).zip") + " could not be created: ";
