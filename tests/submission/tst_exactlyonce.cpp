@@ -168,6 +168,8 @@ private Q_SLOTS:
     void killedSavingToFolder();
     void killedTransmitting_data();
     void killedTransmitting();
+    void recoveredAtTheNextStart_data();
+    void recoveredAtTheNextStart();
     void serverDiesMidUpload();
     void commitRefusedAfterTheUpload();
     void ctrlCStopsATransmitCleanly();
@@ -278,6 +280,40 @@ void TestExactlyOnce::killedTransmitting()
     QCOMPARE(RunCli(args, QString()), QProcess::NormalExit);
     CheckFinished(m_server->path("tarvo"));
     QCOMPARE(m_server->read("tarvo/A12345.001"), ReadAll(ArchiveFolder() + "A12345.001"));
+}
+
+void TestExactlyOnce::recoveredAtTheNextStart_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<bool>("committed");
+    QTest::newRow("killed before the commit") << "file-copied#2" << false;
+    QTest::newRow("killed after the commit") << "after-commit" << true;
+}
+
+// The program's start finishes what a killed run left, before any new run: a committed run's
+// files take their real names, an uncommitted one's go.
+void TestExactlyOnce::recoveredAtTheNextStart()
+{
+    QFETCH(QString, fault);
+    QFETCH(bool, committed);
+    QTemporaryDir chosen;
+    DmdTarvoData->disconnect();
+    QCOMPARE(RunCli({"--folder", chosen.path(), "--message", "Please call O'Neil"}, fault),
+             QProcess::CrashExit);
+    QVERIFY(m_folder->connect());
+    const TRecovery r = RecoverSubmissionRuns();
+    QCOMPARE(r.Finished, committed ? QStringList{"A12345.001"} : QStringList());
+    QCOMPARE(r.Undone, committed ? QStringList() : QStringList{"A12345.001"});
+    QVERIFY(!r.Waiting);
+    if (committed) {
+        CheckFinished(chosen.path());
+        QCOMPARE(ReadAll(chosen.filePath("A12345.001")), ReadAll(ArchiveFolder() + "A12345.001"));
+    } else {
+        QCOMPARE(QDir(chosen.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(ArchiveFolder()).entryList(QDir::Files), QStringList());
+        QCOMPARE(SubmittedIds(), QList<int>());
+        QCOMPARE(QueryRows("Select Count(*) From SUBMIT_RUNS"), QStringList{"0"});
+    }
 }
 
 // The server goes away in the middle of the submission file: the run is undone, the partial
