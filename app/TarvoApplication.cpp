@@ -1,13 +1,18 @@
 #include "TarvoApplication.h"
 
 #include "SchemaChecks.h"
+#include "SessionEnd.h"
 #include "SplashForm.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
+#include "TarvoLog.h"
 #include "TarvoMainForm.h"
 #include "TarvoMessages.h"
+#include "platform/EndSignals.h"
 #include "platform/SingleInstance.h"
 #include "platform/Taskbar.h"
+#include "submission/FtpClient.h"
+#include "submission/SubmissionRun.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -23,6 +28,23 @@ QString TaskbarWarning()
                        QString(),
                        "For Additional Support; Call " + QString(Corvanta::SupportPhone) + ". Thanks."}
         .join('\n');
+}
+// SIGTERM and SIGINT end the session as Exit does, without asking: the screens close (a
+// question is answered No), open work is committed, the closing banner is written. They arrive
+// on a thread of their own (EndSignals.h) and are handed to this one.
+bool Ending = false;
+QPointer<TFrmTarvoMain> *MainWindow = nullptr;
+
+void EndOnSignal(int Signal)
+{
+    if (Ending)
+        return;
+    Ending = true;
+    TarvoLogWriteLn(QStringLiteral("Signal %1 received: the session ends as Exit does.").arg(Signal));
+    EndUnattended();
+    if (MainWindow && *MainWindow)
+        (*MainWindow)->close();
+    QApplication::quit();
 }
 } // namespace
 
@@ -52,18 +74,38 @@ int RunTarvoID()
             modal->activateWindow();
         }
     });
+    // The signals' thread starts once per process; each session takes them from here.
+    Ending = false;
+    MainWindow = &shownMain;
+    static const bool watching = WatchEndSignals([](int Signal) {
+        FtpClient::AbortAll(); // a transfer in progress stops at once
+        if (QCoreApplication *app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(
+                app, [Signal] { EndOnSignal(Signal); }, Qt::QueuedConnection);
+    });
+    Q_UNUSED(watching);
+
     TDmdTarvoData data;
     const auto started = data.DataModuleCreate();
     if (started == TDmdTarvoData::StartResult::DatabaseMissing)
         return 1; // the data module writes the closing banner as it goes
-    if (started == TDmdTarvoData::StartResult::Connected)
+    if (started == TDmdTarvoData::StartResult::Connected) {
         TSplashScreen::Execute(RunSchemaChecks);
+        // A submission a killed session left is finished or undone (its server files wait for
+        // the next transmit).
+        RecoverSubmissionRuns();
+    }
 
     // After a failed connection the main window still opens: Tools must reach Restore.
     TFrmTarvoMain main;
     shownMain = &main;
     main.show();
-    const int code = QApplication::exec();
+    int code = 0;
+    if (Ending)
+        main.close();
+    else
+        code = QApplication::exec();
+    MainWindow = nullptr;
     DmdTarvoData->hardCommit(); // work still open at shutdown is kept
     return code;
 }

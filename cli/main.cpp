@@ -9,14 +9,17 @@
 //   tarvoid-cli restore FILE
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
-// use by another process (the embedded engine lets one process open the file at a time).
+// use by another process (the embedded engine lets one process open the file at a time);
+// 130 stopped by Ctrl+C (SIGINT) or SIGTERM: nothing of the interrupted work is kept.
 // The companion keeps no activity log and shows no dialogs.
 
 #include "applications/import/ImportSets.h"
+#include "core/DatabaseInUse.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
+#include "core/platform/EndSignals.h"
 #include "rating/ApplicationRating.h"
 #include "rules/ApplicationRules.h"
 #include "rules/ApplicationState.h"
@@ -34,11 +37,27 @@
 #include <QSqlQuery>
 #include <QStringList>
 #include <QTextStream>
+#include <atomic>
+#include <cstdlib>
 #include <functional>
 #include <map>
 
 namespace {
-enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2 };
+enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2, Interrupted = 130 };
+
+// Ctrl+C and SIGTERM. A submission stops at its next step and undoes itself (its FTP transfer
+// within a second); any other work ends at once, the engine discarding what was not committed.
+std::atomic_bool InterruptRequested = false;
+std::atomic_bool InterruptWaits = false; // a submission runs: it stops itself
+
+// On the thread that takes the signals (the engine's own handlers never see them).
+void OnInterrupt(int)
+{
+    InterruptRequested = true;
+    FtpClient::AbortAll();
+    if (!InterruptWaits)
+        std::_Exit(Interrupted);
+}
 
 QTextStream &Out()
 {
@@ -255,12 +274,9 @@ int RunId(const Kind &kind, const QStringList &values)
 // The database
 // ---------------------------------------------------------------------------------------
 
-// The engine refuses a second process with an I/O error on the file's lock.
 bool HeldByAnotherProcess(const QSqlError &error)
 {
-    const QString text = error.databaseText() + '\n' + error.driverText();
-    return text.contains(u"already opened", Qt::CaseInsensitive) ||
-           (text.contains(u"I/O error", Qt::CaseInsensitive) && text.contains(u"lock", Qt::CaseInsensitive));
+    return DatabaseHeldByAnotherProcess(error);
 }
 
 // The language chosen in the program; English when none is marked.
@@ -518,6 +534,10 @@ int RunSubmit(TSubmitOptions options)
     options.BasNSir = set.BasNSir;
     options.MissTag = set.MissTag;
     options.SlipPrt = set.SlipPrt;
+    options.Cancelled = [] { return InterruptRequested.load(); };
+    InterruptWaits = true;
+    if (InterruptRequested)
+        std::_Exit(Interrupted);
     TTransmitResult sent;
     if (options.SubType == SubTypeInternet) {
         FtpSession session; // the association's server
@@ -528,6 +548,10 @@ int RunSubmit(TSubmitOptions options)
         sent.Outcome = RunSubmission(options);
     }
     const TSubmissionOutcome &outcome = sent.Outcome;
+    if (InterruptRequested && !outcome.Done) {
+        Err() << "tarvoid-cli: interrupted: " << outcome.Failure << '\n';
+        return Interrupted;
+    }
     for (const DialogSeam::Shown &box : DialogSeam::shown())
         Err() << "tarvoid-cli: " << box.text << '\n';
     if (!sent.ErrorText.isEmpty())
@@ -625,6 +649,8 @@ int RunRestore(const QString &file)
 
 int main(int argc, char *argv[])
 {
+    BlockEndSignals(); // before any thread starts
+    WatchEndSignals(OnInterrupt);
     QCoreApplication app(argc, argv);
     Out().setEncoding(QStringConverter::Utf8);
     Err().setEncoding(QStringConverter::Utf8);

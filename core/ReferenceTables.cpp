@@ -108,8 +108,11 @@ bool CleanTable(const QString &ATable)
     return ok;
 }
 
-bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QString &AFields, QSqlError *error)
+bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QString &AFields, QSqlError *error,
+                       int *rows)
 {
+    if (rows)
+        *rows = 0;
     auto fail = [error](const QSqlError &e) {
         if (error)
             *error = e;
@@ -140,6 +143,8 @@ bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QStrin
         if (line.trimmed().isEmpty())
             continue;
         const QString where = QStringLiteral("Line %1: ").arg(n + 1);
+        if (line.contains(QChar(0)))
+            return fail(OwnError(where + QStringLiteral("a NUL byte.")));
         const QStringList values = line.split(u',');
         if (values.size() != expected)
             return fail(OwnError(
@@ -151,6 +156,8 @@ bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QStrin
             const QSqlError e = query.lastError();
             return fail(QSqlError(e.driverText(), where + e.databaseText(), e.type()));
         }
+        if (rows)
+            ++*rows;
     }
     return true;
 }

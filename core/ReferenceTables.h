@@ -32,5 +32,7 @@ bool InputDelimitedFile(const QString &ATable, const QString &AFile, const QStri
 
 // The rows of AFile inserted into ATable as InputDelimitedFile does, inside the data module's
 // transaction, neither committed nor reported: the caller decides (a reference table is
-// replaced all at once or not at all). Stops at the first bad line; error names the line.
-bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QString &AFields, QSqlError *error);
+// replaced all at once or not at all). Stops at the first bad line (a NUL byte never loads);
+// error names the line. *rows (when given) counts the rows inserted.
+bool LoadDelimitedRows(const QString &ATable, const QString &AFile, const QString &AFields, QSqlError *error,
+                       int *rows = nullptr);

@@ -9,8 +9,10 @@
 
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QSet>
+#include <QSqlError>
 #include <QStringList>
 #include <QWidget>
 
@@ -338,16 +340,17 @@ bool RebuildAppReview()
 void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)
 {
     struct Update {
-        const char *file, *table, *fields, *label, *logLine;
+        const char *file, *table, *fields, *stampColumn, *label, *logLine;
     };
     static const Update updates[] = {
         {"Sires.tmp", "MASTER_SIRES", "(:STUD, :BREE, :CODE, :NAAB, :REGN, :COUN, :SHOR, :LONG, :USER)",
+         "FSIRESMT",
          QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Sires List."),
          "MASTER_SIRES TABLE has been Updated with the Latest Sires List."},
-        {"Breed.tmp", "BREEDS", "(:BREE, :CODE, :SISC, :NAMS)",
+        {"Breed.tmp", "BREEDS", "(:BREE, :CODE, :SISC, :NAMS)", "FBREEDMT",
          QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Breeds List."),
          "BREEDS TABLE has been Updated with the Latest Breeds List."},
-        {"Count.tmp", "COUNTRIES", "(:COUN, :CODE, :ISO3, :ENAM, :SNAM)",
+        {"Count.tmp", "COUNTRIES", "(:COUN, :CODE, :ISO3, :ENAM, :SNAM)", "FCOUNTMT",
          QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Countries List."),
          "COUNTRIES TABLE has been Updated with the Latest Countries List."},
     };
@@ -369,19 +372,53 @@ void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)
             ALabel->setText(QCoreApplication::translate("SchemaChecks", u.label));
             ALabel->repaint();
         }
+        // The version stamp that came with the file, recorded with the new rows.
+        QVariant stamp;
+        {
+            QFile f(UpdateStampFile(path));
+            bool ok = false;
+            const qint64 value = f.open(QIODevice::ReadOnly) ? f.readAll().trimmed().toLongLong(&ok) : 0;
+            if (ok && value > 0)
+                stamp = QString::number(value);
+        }
         // The table is replaced all at once: on any failure the old rows stay.
         QSqlError error;
         DmdTarvoData->hardCommit();
-        const bool ok = DmdTarvoData->execSql(QString("Delete From ") + u.table, {}, &error) &&
-                        LoadDelimitedRows(u.table, path, u.fields, &error) && DmdTarvoData->hardCommit();
+        const bool cleared = DmdTarvoData->execSql(QString("Delete From ") + u.table, {}, &error);
+        int rows = 0;
+        bool loaded = cleared && LoadDelimitedRows(u.table, path, u.fields, &error, &rows);
+        if (loaded && rows == 0) {
+            // An empty file would leave the table empty.
+            loaded = false;
+            error = QSqlError(QString(), "The file holds no rows.", QSqlError::UnknownError);
+        }
+        const bool ok =
+            loaded &&
+            (stamp.isNull() ||
+             DmdTarvoData->execSql(
+                 QString("Update UPDATES_CTL Set %1 = :PSTAMP Where FUPDTKEY = 1").arg(u.stampColumn),
+                 {{"PSTAMP", stamp}}, &error)) &&
+            DmdTarvoData->hardCommit();
         if (!ok) {
             DmdTarvoData->rollback();
             ReportedUpdateFailures().insert(u.file);
             ReportDbError(AForm, QString("Errors trying to Load %1 TABLE from %2.").arg(u.table, u.file),
                           error);
+            if (cleared && !loaded) {
+                // The file itself is bad: it goes aside with its stamp, and the update check
+                // fetches the table again.
+                QFile::remove(RefusedUpdateFile(path));
+                if (QFile::rename(path, RefusedUpdateFile(path)))
+                    ReportedUpdateFailures().remove(u.file);
+                QFile::remove(UpdateStampFile(path));
+                TarvoLogWriteLines({QString("%1 was refused and kept as %2.")
+                                        .arg(u.file, QFileInfo(RefusedUpdateFile(path)).fileName()),
+                                    QString()});
+            }
             continue;
         }
         QFile::remove(path);
+        QFile::remove(UpdateStampFile(path));
         TarvoLogWriteLines({u.logLine, QString()});
     }
     if (APanel)

@@ -1,4 +1,5 @@
 #include "TarvoDataModule.h"
+#include "DatabaseInUse.h"
 
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
@@ -69,6 +70,15 @@ TDmdTarvoData::StartResult TDmdTarvoData::DataModuleCreate()
     }
     QSqlError error;
     const bool ok = connectTo(dbFile, &error);
+    if (!ok && DatabaseHeldByAnotherProcess(error)) {
+        // Said plainly rather than with the engine's lock text.
+        static const char *const inUse = QT_TRANSLATE_NOOP(
+            "TDmdTarvoData", "The TARVOID Database is in use by another program (tarvoid-cli "
+                             "or another copy of TarvoID). Close it and start TarvoID again.");
+        ErrorMessage(nullptr, QCoreApplication::translate("TDmdTarvoData", inUse));
+        TarvoLogError(QString::fromUtf8(inUse), error.text().trimmed());
+        return StartResult::NotConnected;
+    }
     if (!ok && error.type() != QSqlError::NoError) {
         const QString msg = "Problems trying to CONNECT DATABASE on Win32_NT Operating System.";
         ErrorMessage(nullptr, msg + "\n" + ContactCorvanta() + "\n" + error.text().trimmed());
@@ -80,6 +90,14 @@ TDmdTarvoData::StartResult TDmdTarvoData::DataModuleCreate()
         return StartResult::NotConnected;
     }
     return StartResult::Connected;
+}
+
+bool DatabaseHeldByAnotherProcess(const QSqlError &error)
+{
+    // The engine refuses a second process with an I/O error on the file's lock.
+    const QString text = error.databaseText() + '\n' + error.driverText();
+    return text.contains(u"already opened", Qt::CaseInsensitive) ||
+           (text.contains(u"I/O error", Qt::CaseInsensitive) && text.contains(u"lock", Qt::CaseInsensitive));
 }
 
 bool TDmdTarvoData::connectTo(const QString &path, QSqlError *error)

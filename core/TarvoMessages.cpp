@@ -1,4 +1,5 @@
 #include "TarvoMessages.h"
+#include "SessionEnd.h"
 
 #include "TarvoLog.h"
 
@@ -42,9 +43,13 @@ QString messageCaption()
     return QCoreApplication::translate("TarvoMessages", "Tarvo ID Message");
 }
 
+bool unattended = false;
+
 int showBox(QWidget *parent, QMessageBox::Icon icon, const QString &caption, const QString &msg,
             QMessageBox::StandardButtons buttons)
 {
+    if (unattended)
+        return QMessageBox::No;
     QMessageBox box(icon, caption, msg, buttons, parent);
     box.setWindowModality(parent ? Qt::WindowModal : Qt::ApplicationModal);
     const int result = box.exec();
@@ -94,6 +99,19 @@ void clear()
     seam().shown.clear();
 }
 } // namespace DialogSeam
+
+void EndUnattended()
+{
+    unattended = true;
+    for (QWidget *w : QApplication::topLevelWidgets())
+        if (auto *dialog = qobject_cast<QDialog *>(w); dialog && dialog->isVisible())
+            dialog->reject();
+}
+
+bool Unattended()
+{
+    return unattended;
+}
 
 int YesNoMessage(QWidget *parent, const QString &msg)
 {

@@ -1,4 +1,5 @@
 #include "TarvoUtils.h"
+#include "FileFailure.h"
 
 #include "TarvoConstants.h"
 #include "TarvoDataModule.h"
@@ -28,7 +29,9 @@
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
+#include <cerrno>
 #include <cmath>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -170,6 +173,29 @@ QString DecodeText(const QByteArray &data)
     return cp1252.isValid() ? QString(cp1252.decode(data)) : QString::fromLatin1(data);
 }
 } // namespace
+
+QString FileFailureReason(int Errno, const QString &SystemText)
+{
+    switch (Errno) {
+#ifdef EDQUOT
+    case EDQUOT:
+#endif
+    case ENOSPC:
+        return QCoreApplication::translate("TarvoUtils", "the disk is full. Free some space and try again.");
+    case EACCES:
+    case EPERM:
+    case EROFS:
+        return QCoreApplication::translate(
+            "TarvoUtils", "permission denied: this folder or file may not be written. Choose another one.");
+    default:
+        break;
+    }
+    const QString text = SystemText.trimmed();
+    if (text.isEmpty() || text.compare(QLatin1StringView("Unknown error"), Qt::CaseInsensitive) == 0)
+        return Errno != 0 ? QString::fromLocal8Bit(std::strerror(Errno))
+                          : QCoreApplication::translate("TarvoUtils", "the reason is not known.");
+    return text;
+}
 
 QString ReadStringFromFile(const QString &FileName)
 {

@@ -4,10 +4,25 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QUrl>
+#include <chrono>
 #include <curl/curl.h>
 #include <mutex>
 
 namespace {
+using Clock = std::chrono::steady_clock;
+
+// Set by AbortAll (a signal handler may do it): every running operation stops.
+std::atomic_bool AbortEverything = false;
+static_assert(std::atomic_bool::is_always_lock_free);
+
+// A whole number of seconds from the environment, used only when it lowers the default.
+int LoweredSeconds(const char *variable, int fallback)
+{
+    bool ok = false;
+    const int seconds = qEnvironmentVariable(variable).toInt(&ok);
+    return ok && seconds > 0 && seconds < fallback ? seconds : fallback;
+}
+
 void GlobalInit()
 {
     static std::once_flag once;
@@ -41,7 +56,19 @@ FtpSettings FtpSettings::Association()
     s.user = CorvantaFtp::User;
     s.password = CorvantaFtp::Password;
     s.passive = true;
+    s.responseTimeout = LoweredSeconds("TARVOID_FTP_RESPONSE_TIMEOUT", s.responseTimeout);
+    s.stallTimeout = LoweredSeconds("TARVOID_FTP_STALL_TIMEOUT", s.stallTimeout);
     return s;
+}
+
+void FtpClient::AbortAll()
+{
+    AbortEverything = true;
+}
+
+bool FtpClient::AllAborted()
+{
+    return AbortEverything;
 }
 
 struct FtpClient::Request {
@@ -59,6 +86,13 @@ struct FtpClient::Request {
     qint64 lastReported = -1;
     curl_off_t length = -1;
     curl_off_t sent = 0;
+    // The watch over an upload's waits for the server (see Progress).
+    Clock::time_point lastMove = Clock::now();
+    qint64 lastDone = -1;
+    Clock::time_point lastProbe;
+    qint64 remoteSize = -1;
+    void *probe = nullptr; // a second connection that asks the size of the copy on the server
+    bool timedOut = false;
 };
 
 // The library's callbacks, with access to the client's state.
@@ -96,7 +130,7 @@ struct FtpCallbacks {
                         curl_off_t ulnow)
     {
         auto *c = static_cast<Context *>(user);
-        if (c->client->m_abort)
+        if (c->client->m_abort || AbortEverything)
             return 1;
         FtpClient::Request &r = *c->request;
         if (!r.source && !r.sink)
@@ -107,7 +141,69 @@ struct FtpCallbacks {
             r.lastReported = done;
             c->client->m_onProgress(done, total);
         }
-        return 0;
+        return r.source && UploadWaitedTooLong(*c->client, r, done, total) ? 1 : 0;
+    }
+
+    // An upload runs without the library's response time-out (it counts from the STOR command
+    // to the server's final answer, so it would cut a slow line's upload that is still moving).
+    // The same bound is kept here for the waits alone: before the first byte moves, and after
+    // the last one left while the server has not answered yet. The bytes may still be on
+    // their way then (held by the network's buffers), so the wait goes on as long as the copy on
+    // the server keeps growing. While bytes move, the low-speed limit ends a stalled transfer.
+    static bool UploadWaitedTooLong(FtpClient &client, FtpClient::Request &r, qint64 done, qint64 total)
+    {
+        const Clock::time_point now = Clock::now();
+        if (done != r.lastDone) {
+            r.lastDone = done;
+            r.lastMove = now;
+        }
+        if (done > 0 && done < total)
+            return false; // moving
+        // Asked only when the answer is slow to come, at most every two seconds.
+        if (done > 0 && done >= total && now - r.lastMove >= std::chrono::seconds(2) &&
+            now - r.lastProbe >= std::chrono::seconds(2)) {
+            r.lastProbe = now;
+            const qint64 size = RemoteSize(client, r);
+            if (size > r.remoteSize) {
+                r.remoteSize = size;
+                r.lastMove = now;
+            }
+        }
+        if (now - r.lastMove <= std::chrono::seconds(client.m_settings.responseTimeout))
+            return false;
+        r.timedOut = true;
+        return true;
+    }
+
+    static size_t Discard(char *, size_t size, size_t count, void *) { return size * count; }
+
+    // The size of the upload's copy on the server, asked over a connection of its own; -1 when
+    // the server does not tell.
+    static qint64 RemoteSize(FtpClient &client, FtpClient::Request &r)
+    {
+        if (!r.probe) {
+            r.probe = curl_easy_init();
+            if (!r.probe)
+                return -1;
+            CURL *p = Handle(r.probe);
+            const FtpSettings &s = client.m_settings;
+            curl_easy_setopt(p, CURLOPT_PROTOCOLS_STR, "ftp");
+            curl_easy_setopt(p, CURLOPT_USERNAME, s.user.toUtf8().constData());
+            curl_easy_setopt(p, CURLOPT_PASSWORD, s.password.toUtf8().constData());
+            curl_easy_setopt(p, CURLOPT_NOSIGNAL, 1L);
+            curl_easy_setopt(p, CURLOPT_CONNECTTIMEOUT, long(qMin(s.connectTimeout, s.responseTimeout)));
+            curl_easy_setopt(p, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(s.responseTimeout));
+            curl_easy_setopt(p, CURLOPT_NOBODY, 1L);
+            curl_easy_setopt(p, CURLOPT_URL, r.url.toUtf8().constData());
+            // The header lines the library makes up for a size are not wanted anywhere.
+            curl_easy_setopt(p, CURLOPT_HEADERFUNCTION, &Discard);
+            curl_easy_setopt(p, CURLOPT_WRITEFUNCTION, &Discard);
+        }
+        curl_off_t length = -1;
+        if (curl_easy_perform(Handle(r.probe)) != CURLE_OK ||
+            curl_easy_getinfo(Handle(r.probe), CURLINFO_CONTENT_LENGTH_DOWNLOAD_T, &length) != CURLE_OK)
+            return -1;
+        return qint64(length);
     }
 };
 
@@ -192,7 +288,9 @@ bool FtpClient::Perform(Request &request)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorBuffer);
     curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT, long(m_settings.connectTimeout));
-    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_settings.responseTimeout));
+    // An upload's waits for the server are bounded by the progress callback instead.
+    curl_easy_setopt(curl, CURLOPT_SERVER_RESPONSE_TIMEOUT,
+                     request.source ? 7L * 24 * 3600 : long(m_settings.responseTimeout));
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME, long(m_settings.stallTimeout));
     curl_easy_setopt(curl, CURLOPT_TCP_KEEPALIVE, 1L);
@@ -230,13 +328,19 @@ bool FtpClient::Perform(Request &request)
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, nullptr);
     curl_easy_setopt(curl, CURLOPT_POSTQUOTE, nullptr);
     curl_slist_free_all(quote);
+    if (request.probe)
+        curl_easy_cleanup(Handle(request.probe));
+    request.probe = nullptr;
 
     if (code == CURLE_OK) {
         m_error.clear();
         return true;
     }
-    if (code == CURLE_ABORTED_BY_CALLBACK && m_abort)
+    if (code == CURLE_ABORTED_BY_CALLBACK && (m_abort || AbortEverything))
         m_error = QStringLiteral("The operation was cancelled.");
+    else if (code == CURLE_ABORTED_BY_CALLBACK && request.timedOut)
+        m_error = QStringLiteral("FTP response timeout: the server did not answer within %1 seconds.")
+                      .arg(m_settings.responseTimeout);
     else if (request.sinkFailed)
         m_error = QStringLiteral("The local file could not be written.");
     else
@@ -384,8 +488,11 @@ bool FtpClient::Get(const QString &remoteName, const QString &localFile)
     request.sink = &file;
     Status(FtpStatus::Transfer, remoteName);
     bool ok = Perform(request);
-    if (ok && request.length >= 0 && request.received != request.length) {
-        m_error = QStringLiteral("Only %1 of %2 bytes arrived.").arg(request.received).arg(request.length);
+    // The whole file or nothing: the bytes that arrived must be as many as the server holds
+    // (asked separately when the transfer did not tell).
+    const qint64 expected = !ok || request.length >= 0 ? qint64(request.length) : Size(remoteName);
+    if (ok && expected >= 0 && request.received != expected) {
+        m_error = QStringLiteral("Only %1 of %2 bytes arrived.").arg(request.received).arg(expected);
         ok = false;
     }
     if (ok && !file.commit()) {
@@ -408,5 +515,18 @@ bool FtpClient::Delete(const QString &remoteName)
     request.url = Url(m_dir, true);
     request.nobody = true;
     request.postQuote << "DELE " + remoteName.toUtf8();
+    return Perform(request);
+}
+
+bool FtpClient::Rename(const QString &from, const QString &to)
+{
+    if (!SafeName(from) || !SafeName(to)) {
+        m_error = QStringLiteral("Invalid file name.");
+        return false;
+    }
+    Request request;
+    request.url = Url(m_dir, true);
+    request.nobody = true;
+    request.postQuote << "RNFR " + from.toUtf8() << "RNTO " + to.toUtf8();
     return Perform(request);
 }

@@ -41,13 +41,17 @@ struct FtpSettings {
     QString user;
     QString password;
     bool passive = true;
-    int connectTimeout = 30;  // seconds to reach the server and log in
-    int responseTimeout = 60; // seconds to wait for any answer of the server
-    int stallTimeout = 60;    // a transfer that moves no byte for this long fails
-    qint64 maxSpeed = 0;      // bytes per second for transfers, 0 without limit
+    int connectTimeout = 30; // seconds to reach the server and log in
+    // Seconds to wait for the server's answer to a command. It never bounds a transfer whose
+    // bytes are still moving: after the last byte of an upload left, the wait for the server's
+    // answer lasts as long as its copy keeps growing.
+    int responseTimeout = 60;
+    int stallTimeout = 60; // a transfer that moves no byte for this long fails
+    qint64 maxSpeed = 0;   // bytes per second for transfers, 0 without limit
 
     // The association's server; TARVOID_FTP_HOST and TARVOID_FTP_PORT in the environment
-    // point the program at another one.
+    // point the program at another one, TARVOID_FTP_RESPONSE_TIMEOUT and
+    // TARVOID_FTP_STALL_TIMEOUT (seconds) lower the time-outs (for tests).
     static FtpSettings Association();
 };
 
@@ -88,11 +92,17 @@ public:
     // server's); on failure localFile is left as it was.
     bool Get(const QString &remoteName, const QString &localFile);
     bool Delete(const QString &remoteName);
+    // Renames a file of the current folder. Servers differ on a target that exists (some
+    // replace it): callers that must never replace look first.
+    bool Rename(const QString &from, const QString &to);
 
     // The reason the last operation failed (the library's text and the server's answer).
     QString LastError() const { return m_error; }
-    // Asks a running operation to stop; safe from any thread.
+    // Asks a running operation to stop; safe from any thread. It stops within about a second.
     void Abort() { m_abort = true; }
+    // Asks the running operation of every client to stop; safe from a signal handler (Ctrl+C).
+    static void AbortAll();
+    static bool AllAborted();
 
     // The client's own text of a status ("Connected.", ...), translated.
     static QString StatusText(FtpStatus status, const QString &detail = QString());

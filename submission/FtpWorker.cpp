@@ -112,6 +112,12 @@ std::optional<QStringList> FtpSession::NameList()
     return names;
 }
 
+bool FtpSession::Rename(const QString &from, const QString &to)
+{
+    bool ok = false;
+    return Run([&](FtpClient &c) { ok = c.Rename(from, to); }) && ok;
+}
+
 bool FtpSession::FindFile(const QString &name)
 {
     const std::optional<QStringList> names = NameList();

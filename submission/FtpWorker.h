@@ -55,6 +55,7 @@ public:
     bool Put(const QString &localFile, const QString &remoteName);
     bool Get(const QString &remoteName, const QString &localFile);
     bool Delete(const QString &remoteName);
+    bool Rename(const QString &from, const QString &to);
     QString LastError() const { return m_error; }
 
     // Runs job with the client on the worker thread and returns when it is done, handling

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QFile>
 #include <QLabel>
+#include <QSaveFile>
 #include <QSqlQuery>
 #include <QStatusBar>
 #include <QWidget>
@@ -92,6 +93,12 @@ struct Stamp {
     bool marked = false;
     bool arrived = false;
 };
+
+bool WriteStamp(const QString &path, const QByteArray &stamp)
+{
+    QSaveFile f(path);
+    return f.open(QIODevice::WriteOnly) && f.write(stamp) == stamp.size() && f.commit();
+}
 } // namespace
 
 std::optional<RemoteInfo> ParseRemoteInfoFile(const QString &path, QString *reason)
@@ -234,7 +241,27 @@ UpdateCheckResult CompareContentsAndUpdate(FtpSession &session, const RemoteInfo
             continue;
         ShowPanel(ui, Tr(s.panelText));
         TarvoLogWriteLn(s.logText);
-        s.arrived = session.Get(s.remoteFile, s.localFile);
+        // A table's stamp waits beside its file and is recorded when the table was replaced
+        // (PerformPendingUpdates); it is written first, so the file never waits without it.
+        const bool table = &s != &files[3];
+        const QString stampFile = UpdateStampFile(s.localFile);
+        QByteArray previousStamp;
+        bool hadStamp = false;
+        if (table) {
+            QFile previous(stampFile);
+            hadStamp = previous.open(QIODevice::ReadOnly);
+            previousStamp = hadStamp ? previous.readAll() : QByteArray();
+        }
+        s.arrived =
+            !table || WriteStamp(stampFile, QByteArray::number(s.remoteEmpty ? EmptyStampValue : s.remote));
+        s.arrived = s.arrived && session.Get(s.remoteFile, s.localFile);
+        if (table && !s.arrived) {
+            // The file waiting from an earlier download keeps its own stamp.
+            if (hadStamp)
+                WriteStamp(stampFile, previousStamp);
+            else
+                QFile::remove(stampFile);
+        }
         if (s.arrived) {
             result.downloaded << s.remoteFile;
         } else {
@@ -265,8 +292,9 @@ UpdateCheckResult CompareContentsAndUpdate(FtpSession &session, const RemoteInfo
             values.insert("PLUPDATE", info.VLUpdate);
         }
         for (const Stamp &s : files) {
-            // A stamp waits for its file: what did not arrive is fetched at the next check.
-            if (s.marked && !s.arrived)
+            // A stamp waits for its file: what did not arrive is fetched at the next check,
+            // and a table's stamp is recorded only once its table was replaced.
+            if (s.marked && (!s.arrived || &s != &files[3]))
                 continue;
             sets << QString("%1 = :%2").arg(s.column, s.parameter);
             values.insert(s.parameter, s.remoteEmpty ? EmptyStampValue : s.remote);

@@ -1,5 +1,7 @@
 #include "SubmissionRun.h"
 
+#include "FaultPoint.h"
+#include "FileFailure.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
@@ -18,6 +20,8 @@
 #include <QSet>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QStorageInfo>
+#include <cerrno>
 #include <zip.h>
 
 namespace {
@@ -34,6 +38,13 @@ QString Say(const char *Source, bool English)
 {
     return English ? QString::fromUtf8(Source) : Tr(Source);
 }
+
+const char *const NotRenamed =
+    QT_TRANSLATE_NOOP("SubmissionRun", "The file %1 could not be given its name %2.");
+const char *const ServerNameTaken =
+    QT_TRANSLATE_NOOP("SubmissionRun", "The file %1 already exists on the Corvanta FTP Site and was not "
+                                       "replaced. Please, Contact CORVANTA...");
+const char *const RunsTableFailed = "Errors trying to Open SUBMIT RUNS TABLE for Recording the Submission.";
 
 QString Native(const QString &Path)
 {
@@ -101,36 +112,207 @@ QByteArray AnsiLines(const QStringList &Lines)
     return out;
 }
 
+// The whole file, flushed to the disk; the reason names a full disk or a refused permission.
 bool WriteWholeFile(const QString &Path, const QByteArray &Bytes, QString *Error)
 {
     QFile f(Path);
+    errno = 0;
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-        *Error = f.errorString();
+        *Error = FileFailureReason(errno, f.errorString());
         return false;
     }
-    if (f.write(Bytes) != Bytes.size() || !f.flush()) {
-        *Error = f.errorString();
+    const bool written = f.write(Bytes) == Bytes.size() && f.flush();
+    const int code = errno;
+    if (!written) {
+        *Error = FileFailureReason(code, f.errorString());
         f.close();
         return false;
     }
     f.close();
     if (f.error() != QFileDevice::NoError) {
-        *Error = f.errorString();
+        *Error = FileFailureReason(errno, f.errorString());
         return false;
     }
     return true;
 }
 
-bool PlainCopy(const QStringList &Src, const QStringList &Dst)
+// Whether the disk of Folder has room for the files Src.
+bool RoomFor(const QStringList &Src, const QString &Folder)
+{
+    qint64 needed = 0;
+    for (const QString &src : Src)
+        needed += QFileInfo(src).size();
+    const QStorageInfo disk(Folder);
+    return !disk.isValid() || disk.bytesAvailable() < 0 || disk.bytesAvailable() >= needed;
+}
+
+// A plain copy of each file; *Error says why one failed.
+bool PlainCopy(const QStringList &Src, const QStringList &Dst, QString *Error)
 {
     for (qsizetype i = 0; i < Src.size(); ++i) {
         const QFileInfo src(Src[i]), dst(Dst[i]);
         if (dst.exists() && dst.canonicalFilePath() == src.canonicalFilePath())
             continue; // the folder chosen is the archive itself
-        if (dst.exists() && !QFile::remove(Dst[i]))
+        QFile target(Dst[i]);
+        errno = 0;
+        if (dst.exists() && !target.remove()) {
+            *Error = FileFailureReason(errno, target.errorString());
             return false;
-        if (!QFile::copy(Src[i], Dst[i]))
+        }
+        QFile source(Src[i]);
+        errno = 0;
+        if (!source.copy(Dst[i])) {
+            *Error = FileFailureReason(errno, source.errorString());
             return false;
+        }
+        FaultPoint("file-copied");
+    }
+    return true;
+}
+
+// ---------------------------------------------------------------------------------------
+// The run in progress (SUBMIT_RUNS)
+// ---------------------------------------------------------------------------------------
+
+// One row per run between the moment before its first file and the moment its files bear
+// their real names. FSTATE 'W' while the run writes, 'C' from the commit that marks the
+// applications (the same transaction).
+bool EnsureRunsTable(QSqlError *Error)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    if (!q.exec(
+            QStringLiteral("Select Count(*) From RDB$RELATIONS Where RDB$RELATION_NAME = 'SUBMIT_RUNS'")) ||
+        !q.next()) {
+        *Error = q.lastError();
+        DmdTarvoData->rollback();
+        return false;
+    }
+    const bool exists = q.value(0).toInt() > 0;
+    q.finish();
+    if (exists)
+        return true;
+    if (!DmdTarvoData->execSql(
+            QStringLiteral(
+                "Create Table SUBMIT_RUNS (FACCNMBR CHAR(8) Not Null, FACCCODE VARCHAR(10) Not Null, "
+                "FSEQUENT Integer Not Null, FSUBTYPE Integer Not Null, FFOLDER VARCHAR(1000), "
+                "FRUNDATE Timestamp Not Null, FSTATE CHAR(1) Not Null)"),
+            {}, Error) ||
+        !DmdTarvoData->hardCommit()) {
+        if (Error->type() == QSqlError::NoError)
+            *Error = DmdTarvoData->database().lastError();
+        DmdTarvoData->rollback();
+        return false;
+    }
+    return true;
+}
+
+struct TRunRecord {
+    QString AccNmbr; // padded
+    QString AccCode;
+    int Sequence = 0;
+    int SubType = SubTypeCustom;
+    QString Folder; // the chosen folder, empty for an internet transfer
+    QDateTime RunDate;
+    bool Committed = false;
+};
+
+const QString RunKey = QStringLiteral("FACCNMBR = :RACCT And FSEQUENT = :RSEQ And FRUNDATE = :RDATE");
+
+QVariantMap RunKeyValues(const TRunRecord &Run)
+{
+    return {{QStringLiteral("RACCT"), Run.AccNmbr},
+            {QStringLiteral("RSEQ"), Run.Sequence},
+            {QStringLiteral("RDATE"), Run.RunDate}};
+}
+
+struct TProblems {
+    QStringList Local, English;
+    void Add(const char *Source, const QString &A1, const QString &A2 = QString())
+    {
+        QString local = Tr(Source), english = QString::fromUtf8(Source);
+        if (english.contains(QLatin1StringView("%2"))) {
+            local = local.arg(A1, A2);
+            english = english.arg(A1, A2);
+        } else {
+            local = local.arg(A1);
+            english = english.arg(A1);
+        }
+        Local << local;
+        English << english;
+        TarvoLogWriteLn(english);
+    }
+};
+
+// Gives the files of a committed run their real names, or removes those of a run that did
+// not commit; then deletes the run's row. False (the row stays, for the next attempt) while
+// anything is left to do, such as the server's files without a server.
+bool FinishRun(const TRunRecord &Run, const TServerFiles *Server, TProblems &P)
+{
+    const TSubmissionFileNames n = SubmissionFileNames(Run.AccCode, Run.Sequence);
+    const QStringList names{n.SubFile, n.AmdFile, n.ReaFile, n.TstFile, n.ZipFile};
+    bool complete = true;
+    QStringList folders{ArchiveFolder()};
+    if (!Run.Folder.isEmpty())
+        folders << QDir(Run.Folder).absolutePath() + u'/';
+    for (qsizetype f = 0; f < folders.size(); ++f) {
+        for (const QString &name : names) {
+            const QString pending = folders[f] + PendingName(name);
+            if (!QFileInfo::exists(pending))
+                continue;
+            if (!Run.Committed) {
+                complete = QFile::remove(pending) && complete;
+                continue;
+            }
+            const QString real = folders[f] + name;
+            // In the chosen folder the copy replaces a file of that name; the archive's names
+            // were free when the run chose its sequence.
+            if (f > 0 && QFileInfo::exists(real))
+                QFile::remove(real);
+            if (QFileInfo::exists(real) || !QFile::rename(pending, real)) {
+                P.Add(NotRenamed, Native(pending), Native(real));
+                complete = false;
+                continue;
+            }
+            FaultPoint("renamed");
+        }
+    }
+    if (Run.SubType == SubTypeInternet) {
+        const std::optional<QStringList> listed =
+            Server && Server->Names ? Server->Names() : std::optional<QStringList>();
+        if (!listed) {
+            complete = false;
+        } else {
+            for (const QString &name : names) {
+                if (!listed->contains(PendingName(name)))
+                    continue;
+                if (!Run.Committed) {
+                    complete = Server->Delete(PendingName(name)) && complete;
+                    continue;
+                }
+                if (listed->contains(name)) {
+                    P.Add(ServerNameTaken, name);
+                    complete = false;
+                    continue;
+                }
+                if (!Server->Rename(PendingName(name), name)) {
+                    P.Add(NotRenamed, PendingName(name), name);
+                    complete = false;
+                    continue;
+                }
+                FaultPoint("renamed");
+            }
+        }
+    }
+    if (!complete)
+        return false;
+    QSqlError error;
+    if (!DmdTarvoData->execSql(QStringLiteral("Delete From SUBMIT_RUNS Where ") + RunKey, RunKeyValues(Run),
+                               &error) ||
+        !DmdTarvoData->hardCommit()) {
+        DmdTarvoData->rollback();
+        TarvoLogError(QString::fromUtf8(RunsTableFailed), error.text());
+        return false;
     }
     return true;
 }
@@ -209,6 +391,9 @@ const char *const NotCopied =
     QT_TRANSLATE_NOOP("SubmissionRun", "The submission files could not be copied to %1.");
 const char *const NoFolder =
     QT_TRANSLATE_NOOP("SubmissionRun", "No folder was chosen for the submission files.");
+const char *const Stopped = QT_TRANSLATE_NOOP("SubmissionRun", "The submission was stopped.");
+const char *const InTheWay =
+    QT_TRANSLATE_NOOP("SubmissionRun", "a file or folder of that name is already there.");
 
 // Database sentences: English in both languages, with the engine's text below.
 const char *const SelectFailed =
@@ -259,7 +444,10 @@ private:
     bool ReadPictures();
     bool WriteFiles();
     bool CopyFiles();
+    bool StartRecord();
     bool Record();
+    bool GoOn() { return !O.Cancelled || !O.Cancelled() || Fail(Stopped); }
+    void Finish();
     void Cleanup();
 
     const TSubmitOptions &O;
@@ -270,9 +458,10 @@ private:
     QStringList PictureApps; // management IDs whose pictures go with the run
     QList<TPicture> Pictures;
     QStringList PictureFiles; // exported into the pictures folder
-    QStringList CopiedNew;    // copies that did not replace a file already there
-    QStringList Held;         // the applications left pending, why (current language)
-    QList<qint64> HeldIds;    // their management IDs
+    TRunRecord Rec;           // the run's row in SUBMIT_RUNS
+    bool Recorded = false;
+    QStringList Held;      // the applications left pending, why (current language)
+    QList<qint64> HeldIds; // their management IDs
 };
 
 bool TRun::Fail(const QString &Text, const QString &English)
@@ -310,12 +499,18 @@ bool TRun::FailDb(const char *Sentence, const QString &Detail)
 
 bool TRun::Write(const QString &Name, const QByteArray &Bytes)
 {
-    const QString path = ArchiveFolder() + Name;
-    R.Written << path; // removed on failure, also when only partly written
+    R.Written << ArchiveFolder() + Name; // the name it bears once the run committed
+    // The real name must be free now: after the commit the file only takes it.
+    if (QFileInfo::exists(ArchiveFolder() + Name))
+        return Fail(Tr(FileNotWritten).arg(Native(ArchiveFolder() + Name), Tr(InTheWay)),
+                    QString::fromUtf8(FileNotWritten)
+                        .arg(Native(ArchiveFolder() + Name), QString::fromUtf8(InTheWay)));
+    const QString path = ArchiveFolder() + PendingName(Name);
     QString error;
     if (!WriteWholeFile(path, Bytes, &error))
-        return Fail(FileNotWritten, Native(path), error);
-    return true;
+        return Fail(FileNotWritten, Native(ArchiveFolder() + Name), error);
+    FaultPoint("file-written");
+    return GoOn();
 }
 
 // Every record, identification line and tests line, built before anything is written. An
@@ -424,11 +619,16 @@ bool TRun::WriteFiles()
             R.Pictures << p.FileName;
         }
         TarvoLogWriteLines(QStringList{QStringLiteral("  The following Files were added: ")} + R.Pictures);
-        const QString zipPath = ArchiveFolder() + n.ZipFile;
-        R.Written << zipPath;
+        R.Written << ArchiveFolder() + n.ZipFile;
+        const QString zipPath = ArchiveFolder() + PendingName(n.ZipFile);
         QString error;
+        if (QFileInfo::exists(ArchiveFolder() + n.ZipFile))
+            return Fail(Tr(PackageNotMade).arg(Native(ArchiveFolder() + n.ZipFile), Tr(InTheWay)),
+                        QString::fromUtf8(PackageNotMade)
+                            .arg(Native(ArchiveFolder() + n.ZipFile), QString::fromUtf8(InTheWay)));
         if (!PackPictures(zipPath, Pictures, R.ProcDate, &error))
             return Fail(PackageNotMade, Native(zipPath), error);
+        FaultPoint("file-written");
         R.PictureFile = true;
     } else {
         TarvoLogWriteLn(QStringLiteral("  NO Files were added in this ocassion."));
@@ -465,27 +665,88 @@ bool TRun::CopyFiles()
     if (R.PictureFile)
         names << n.ZipFile;
     const QDir folder(O.Folder);
-    QStringList src, dst;
+    QStringList src, dst, real;
     for (const QString &name : std::as_const(names)) {
-        src << ArchiveFolder() + name;
-        dst << folder.absoluteFilePath(name);
-        if (!QFileInfo::exists(dst.last()))
-            CopiedNew << dst.last();
+        src << ArchiveFolder() + PendingName(name);
+        dst << folder.absoluteFilePath(PendingName(name));
+        real << folder.absoluteFilePath(name);
     }
-    const bool copied = O.CopyFiles ? O.CopyFiles(src, dst) : PlainCopy(src, dst);
+    if (!GoOn())
+        return false;
+    // A file of a real name is replaced when the run commits; anything else in the way stops
+    // the run now.
+    for (const QString &path : std::as_const(real))
+        if (QFileInfo(path).exists() && !QFileInfo(path).isFile())
+            return Fail(Tr(NotCopied).arg(Native(folder.absolutePath())) + u'\n' + Tr(InTheWay),
+                        QString::fromUtf8(NotCopied).arg(Native(folder.absolutePath())) + u'\n' +
+                            QString::fromUtf8(InTheWay));
+    QString reason;
+    if (!RoomFor(src, folder.absolutePath())) {
+        reason = FileFailureReason(ENOSPC, QString());
+        return Fail(Tr(NotCopied).arg(Native(folder.absolutePath())) + u'\n' + reason,
+                    QString::fromUtf8(NotCopied).arg(Native(folder.absolutePath())) + u'\n' + reason);
+    }
+    const bool copied = O.CopyFiles ? O.CopyFiles(src, dst) : PlainCopy(src, dst, &reason);
     // A copy counts only when it holds the whole file.
     bool complete = copied;
     for (qsizetype i = 0; complete && i < src.size(); ++i)
         complete = QFileInfo(dst[i]).isFile() && QFileInfo(dst[i]).size() == QFileInfo(src[i]).size();
-    if (!complete)
-        return Fail(NotCopied, Native(folder.absolutePath()));
-    R.Copied = dst;
+    if (!complete) {
+        if (reason.isEmpty())
+            return Fail(NotCopied, Native(folder.absolutePath()));
+        return Fail(Tr(NotCopied).arg(Native(folder.absolutePath())) + u'\n' + reason,
+                    QString::fromUtf8(NotCopied).arg(Native(folder.absolutePath())) + u'\n' + reason);
+    }
+    R.Copied = real;
+    return true;
+}
+
+// The run's row, committed before the first file is written.
+bool TRun::StartRecord()
+{
+    if (!GoOn())
+        return false;
+    QSqlError error;
+    if (!EnsureRunsTable(&error))
+        return FailDb(RunsTableFailed, error);
+    Rec.AccNmbr = PadAccNmbr(O.AccNmbr);
+    Rec.AccCode = VAccCode.trimmed();
+    Rec.Sequence = R.Names.Sequence;
+    Rec.SubType = O.SubType == SubTypeCustom ? SubTypeCustom : SubTypeInternet;
+    Rec.Folder = Rec.SubType == SubTypeCustom ? QDir(O.Folder).absolutePath() : QString();
+    Rec.RunDate = R.ProcDate;
+    QVariantMap values = RunKeyValues(Rec);
+    values.insert(QStringLiteral("RCODE"), Rec.AccCode);
+    values.insert(QStringLiteral("RTYPE"), Rec.SubType);
+    values.insert(QStringLiteral("RFOLDER"), Rec.Folder.isEmpty() ? NoText() : QVariant(Rec.Folder));
+    if (!DmdTarvoData->execSql(
+            QStringLiteral("Insert Into SUBMIT_RUNS (FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, "
+                           "FFOLDER, FRUNDATE, FSTATE) Values (:RACCT, :RCODE, :RSEQ, :RTYPE, "
+                           ":RFOLDER, :RDATE, 'W')"),
+            values, &error) ||
+        !DmdTarvoData->hardCommit()) {
+        if (error.type() == QSqlError::NoError)
+            error = DmdTarvoData->database().lastError();
+        DmdTarvoData->rollback();
+        return FailDb(RunsTableFailed, error);
+    }
+    Recorded = true;
+    FaultPoint("run-recorded");
     return true;
 }
 
 // The marking and the records, one transaction.
 bool TRun::Record()
 {
+    // An internet transfer: the files on the server (under their pending names) first.
+    if (O.BeforeCommit) {
+        QString text, english;
+        if (!O.BeforeCommit(R, &text, &english))
+            return Fail(text, english.isEmpty() ? text : english);
+    }
+    if (!GoOn())
+        return false;
+
     const QString acct = PadAccNmbr(O.AccNmbr);
     QSqlQuery q = DmdTarvoData->newQuery();
 
@@ -585,32 +846,52 @@ bool TRun::Record()
     q.bindValue(QStringLiteral(":ASLIP"), WriteBoolean(O.SlipPrt));
     if (!q.exec())
         return FailDb(SubmitFailed, q.lastError());
+
+    // The run's row says committed in the same transaction as the marking.
+    q.prepare(QStringLiteral("Update SUBMIT_RUNS Set FSTATE = 'C' Where ") + RunKey);
+    const QVariantMap key = RunKeyValues(Rec);
+    for (auto it = key.cbegin(); it != key.cend(); ++it)
+        q.bindValue(u':' + it.key(), it.value());
+    if (!q.exec())
+        return FailDb(RunsTableFailed, q.lastError());
+    if (q.numRowsAffected() != 1)
+        return FailDb(RunsTableFailed, QStringLiteral("The row of the run was not found."));
     q.finish();
 
-    // The last word before the commit (an internet transfer: the submission file on the server).
-    if (O.BeforeCommit) {
-        QString text, english;
-        if (!O.BeforeCommit(R, &text, &english))
-            return Fail(text, english.isEmpty() ? text : english);
-    }
-
+    FaultPoint("before-commit");
+    if (!GoOn())
+        return false;
     if (!DmdTarvoData->hardCommit()) {
         const QSqlError error = DmdTarvoData->database().lastError();
         DmdTarvoData->database().rollback();
         return FailDb(CommitFailed, error);
     }
+    FaultPoint("after-commit");
     return true;
+}
+
+// The committed run's files take their real names.
+void TRun::Finish()
+{
+    Rec.Committed = true;
+    TProblems problems;
+    FinishRun(Rec, O.Server, problems);
+    R.Unfinished = problems.Local;
+    R.EnglishUnfinished = problems.English;
 }
 
 void TRun::Cleanup()
 {
     DmdTarvoData->rollback();
-    for (const QString &path : std::as_const(R.Written))
-        QFile::remove(path);
     for (const QString &path : std::as_const(PictureFiles))
         QFile::remove(path);
-    for (const QString &path : std::as_const(CopiedNew))
-        QFile::remove(path);
+    // The run's files under their pending names, here and on the server (what cannot be
+    // removed now is removed by the next recovery: its row stays).
+    if (Recorded) {
+        TProblems ignored;
+        Rec.Committed = false;
+        FinishRun(Rec, O.Server, ignored);
+    }
     R.Written.clear();
     R.Copied.clear();
     R.Held.clear();
@@ -638,6 +919,9 @@ TSubmissionOutcome TRun::Run()
         FailDb(StartFailed, DmdTarvoData->database().lastError());
         return R;
     }
+
+    // What an interrupted run left is finished or undone first.
+    RecoverSubmissionRuns(O.Server);
 
     LoadSomeAccountValues(acct);
     if (acct.isEmpty() || VAccCode.trimmed().isEmpty()) {
@@ -684,7 +968,8 @@ TSubmissionOutcome TRun::Run()
         return R;
     }
 
-    const bool done = Build(rows) && ReadPictures() && WriteFiles() && CopyFiles() && Record();
+    const bool done =
+        Build(rows) && ReadPictures() && StartRecord() && WriteFiles() && CopyFiles() && Record();
     if (!done) {
         Cleanup();
         R.Submitted = R.Identified = R.Tests = R.Dams = 0;
@@ -692,6 +977,7 @@ TSubmissionOutcome TRun::Run()
         return R;
     }
     R.Done = true;
+    Finish();
     return R;
 }
 
@@ -910,6 +1196,62 @@ QStringList MessageFileLines(const QString &Message, const QStringList &Notes)
 // ---------------------------------------------------------------------------------------
 // The run
 // ---------------------------------------------------------------------------------------
+
+QString PendingName(const QString &Name)
+{
+    return u'~' + Name + QStringLiteral(".part");
+}
+
+TRecovery RecoverSubmissionRuns(const TServerFiles *Server)
+{
+    TRecovery result;
+    if (!DmdTarvoData || !DmdTarvoData->connected())
+        return result;
+    QSqlError error;
+    if (!EnsureRunsTable(&error)) {
+        TarvoLogError(QString::fromUtf8(RunsTableFailed), error.text());
+        return result;
+    }
+    QList<TRunRecord> runs;
+    {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("Select FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, FFOLDER, FRUNDATE, FSTATE "
+                                   "From SUBMIT_RUNS Order By FRUNDATE"))) {
+            TarvoLogError(QString::fromUtf8(RunsTableFailed), q.lastError().text());
+            DmdTarvoData->rollback();
+            return result;
+        }
+        while (q.next()) {
+            TRunRecord r;
+            r.AccNmbr = q.value(0).toString();
+            r.AccCode = q.value(1).toString().trimmed();
+            r.Sequence = q.value(2).toInt();
+            r.SubType = q.value(3).toInt();
+            r.Folder = q.value(4).toString();
+            r.RunDate = q.value(5).toDateTime();
+            r.Committed = q.value(6).toString().trimmed() == u"C";
+            runs << r;
+        }
+    }
+    DmdTarvoData->hardCommit();
+    for (const TRunRecord &run : std::as_const(runs)) {
+        TProblems problems;
+        const bool done = FinishRun(run, Server, problems);
+        const QString name = SubmissionFileNames(run.AccCode, run.Sequence).SubFile;
+        if (done)
+            (run.Committed ? result.Finished : result.Undone) << name;
+        else
+            result.Waiting = true;
+        result.Problems << problems.Local;
+        result.EnglishProblems << problems.English;
+        if (done)
+            TarvoLogWriteLn(QStringLiteral("The interrupted submission %1 of %2 was %3.")
+                                .arg(name, run.RunDate.toString(QStringLiteral("MM/dd/yyyy HH:mm:ss")),
+                                     run.Committed ? QStringLiteral("completed") : QStringLiteral("undone")));
+    }
+    return result;
+}
 
 TSubmissionOutcome RunSubmission(const TSubmitOptions &Options)
 {

@@ -3,22 +3,31 @@
 // counts the screen shows, the account's latest submission settings, the notes of the message
 // file, and the run itself.
 //
-// The run (RunSubmission) works in this order, so that a failure at any step leaves every
-// application pending and no file of the run behind:
+// The run (RunSubmission) works in this order, so that a failure at any step, or a process
+// killed at any moment, leaves every application pending and no file of the run under its
+// real name, or every application submitted and every file whole under its real name:
 //   1. make the account current, read its latest SUBMIT row and name the files (the sequence
 //      moves past a submission file already archived);
 //   2. select the applications to send (ascending management ID) and build every submission
 //      record, identification line and tests line in memory; an application whose record cannot
 //      be written stays pending and is named with its reason (Held) while the others go on; a
 //      fault of the account itself (a PIN that does not fit four digits) stops the run here;
-//   3. write the submission, identification and tests request files into Archive/, export the
-//      unsent pictures into PhtsNSktchs/ and pack them into the picture package (the zip is
-//      checked when it is closed), write the message file;
-//   4. for save-to-folder, copy the files the association receives into the chosen folder;
-//   5. in one transaction: mark the applications and their pending dams submitted with one time
-//      stamp, mark the pictures sent, update HERD_ACCOUNT and SUBMIT; for an internet transfer,
-//      hand the run to BeforeCommit (the upload of the submission file); commit.
-// A failure in steps 3 to 5 rolls the transaction back and removes the files the run wrote.
+//   3. record the run in progress (a row of SUBMIT_RUNS, committed before any file is written);
+//   4. write the submission, identification and tests request files into Archive/ under their
+//      pending names (PendingName), export the unsent pictures into PhtsNSktchs/ and pack them
+//      into the picture package (the zip is checked when it is closed), write the message file;
+//   5. for save-to-folder, copy the files the association receives into the chosen folder,
+//      under their pending names;
+//   6. for an internet transfer, hand the run to BeforeCommit (the upload of the files under
+//      their pending names);
+//   7. in one transaction: mark the applications and their pending dams submitted with one time
+//      stamp, mark the pictures sent, update HERD_ACCOUNT and SUBMIT and the run's row
+//      (committed); commit;
+//   8. give every file its real name (in Archive/, the chosen folder and on the server, where
+//      an existing file is never replaced), then delete the run's row.
+// A failure in steps 4 to 7 rolls the transaction back and removes the run's files. A run
+// that a killed process left is finished (its row says committed) or undone by
+// RecoverSubmissionRuns, at the next start and before the next run.
 
 #include "SubmissionFiles.h"
 
@@ -27,6 +36,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class QWidget;
 
@@ -124,6 +134,30 @@ inline constexpr int ReadTxtLength = 250;
 
 struct TSubmissionOutcome;
 
+// The name a file of a run bears until the run commits, in Archive/, in the chosen folder and
+// on the server: "~" + name + ".part", outside the names the association's intake reads.
+QString PendingName(const QString &Name);
+
+// What a run needs of the association's server to give its files their names or take them
+// back; each answers false (nullopt) when the server cannot be asked.
+struct TServerFiles {
+    std::function<std::optional<QStringList>()> Names; // the upload folder's names
+    std::function<bool(const QString &From, const QString &To)> Rename;
+    std::function<bool(const QString &Name)> Delete;
+};
+
+struct TRecovery {
+    QStringList Finished; // runs that had committed, their files named now (submission names)
+    QStringList Undone;   // runs that had not, their files removed
+    bool Waiting = false; // a run's files on the server wait for a connection (the next transmit)
+    QStringList Problems; // in the current language
+    QStringList EnglishProblems;
+};
+// Finishes the runs that a killed process (or a server gone away) left in SUBMIT_RUNS: a run
+// that had committed gets its files' real names, one that had not has its files removed. The
+// server's files are handled only with Server (the local ones always). Logged.
+TRecovery RecoverSubmissionRuns(const TServerFiles *Server = nullptr);
+
 struct TSubmitOptions {
     QString AccNmbr;             // the herd account (eight characters, blanks ignored)
     int SubType = SubTypeCustom; // 1 internet transfer (the files stay in Archive/), 2 folder
@@ -142,10 +176,14 @@ struct TSubmitOptions {
     // sequence then moves past a number whose submission, message, tests request or picture
     // package name is taken there, as it moves past a submission file already archived.
     std::function<bool(const QString &FileName)> NameTaken;
-    // Called once the files are written and the marking statements have run, before the commit
-    // (the upload of the submission file). False rolls the run back: nothing stays marked, the
-    // run's files are removed, and *Error (current language) and *EnglishError say why.
+    // Called once the files are written (under their pending names), before the marking and the
+    // commit (the upload of the files). False rolls the run back: nothing is marked, the run's
+    // files are removed, and *Error (current language) and *EnglishError say why.
     std::function<bool(const TSubmissionOutcome &Run, QString *Error, QString *EnglishError)> BeforeCommit;
+    // Internet transfer: the server's files of the run, renamed after the commit or removed.
+    const TServerFiles *Server = nullptr;
+    // Asked between the steps up to the commit: true stops the run, which is undone (Ctrl+C).
+    std::function<bool()> Cancelled;
 };
 
 struct TSubmissionOutcome {
@@ -168,6 +206,9 @@ struct TSubmissionOutcome {
     int Tests = 0;      // applications in the tests request form
     int Dams = 0;       // pending dams marked
     QString ReadTxt;    // what SUBMIT keeps of the message
+    // Committed, but a file could not take its real name yet (current language, English).
+    QStringList Unfinished;
+    QStringList EnglishUnfinished;
 };
 
 TSubmissionOutcome RunSubmission(const TSubmitOptions &Options);

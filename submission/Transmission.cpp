@@ -1,5 +1,6 @@
 #include "Transmission.h"
 
+#include "FaultPoint.h"
 #include "FtpWorker.h"
 #include "SubmissionFiles.h"
 #include "SubmitApplicationsForm.h"
@@ -10,6 +11,8 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeyEvent>
+#include <QStatusBar>
 #include <memory>
 #include <optional>
 
@@ -37,9 +40,6 @@ const char *const MessageNotSent =
 const char *const EnclosedNotSent =
     QT_TRANSLATE_NOOP("Transmission", "Enclosed File WAS NOT SENT! Please, Contact CORVANTA...");
 const char *const BytesArrived = QT_TRANSLATE_NOOP("Transmission", "%1 of %2 bytes arrived on the server.");
-const char *const NotTakenBack =
-    QT_TRANSLATE_NOOP("Transmission", "The copy on the server could not be removed: please tell CORVANTA "
-                                      "these Applications are still pending.");
 
 // The files the association receives, each with what its failure means.
 enum class TFileKind { Submission, Message, Enclosed };
@@ -112,16 +112,17 @@ std::optional<QStringList> UploadFolderNames(FtpSession &Session)
     return Session.NameList();
 }
 
-// Uploads one file of the run from the archive folder and checks the copy on the server: it
-// counts only when the server holds as many bytes as the local file. A file of that name
-// already on the server is left alone; a partial copy is taken away so that it is never read
-// as the whole file.
+// Uploads one file of the run from the archive folder under its pending name (the run gives it
+// its real name once committed) and checks the copy on the server: it counts only when the
+// server holds as many bytes as the local file. A file of the real name already on the server
+// is left alone; a partial copy is taken away.
 bool UploadOne(FtpSession &Session, TFileKind Kind, const QString &Name, TTransmitResult &R, TErrors &E)
 {
-    const QString local = ArchiveFolder() + Name;
+    const QString local = ArchiveFolder() + PendingName(Name);
+    const QString pending = PendingName(Name);
     const qint64 localSize = QFileInfo(local).size();
     const auto notSent = [&](const QString &Detail) {
-        const QString path = QDir::toNativeSeparators(local) + u' ';
+        const QString path = QDir::toNativeSeparators(ArchiveFolder() + Name) + u' ';
         const char *sentence = NotSentSentence(Kind);
         const QString detail = Detail.isEmpty() ? QString() : u'\n' + Detail;
         E.Add(Tr(FileLabel) + path + Tr(sentence) + detail,
@@ -139,18 +140,45 @@ bool UploadOne(FtpSession &Session, TFileKind Kind, const QString &Name, TTransm
         return notSent(QString());
     }
     // An error of the transfer is judged by the size of the copy on the server.
-    const bool put = Session.Put(local, Name);
+    const bool put = Session.Put(local, pending);
     const QString putError = put ? QString() : Session.LastError();
-    const qint64 remote = Session.Size(Name);
+    const qint64 remote = Session.Size(pending);
     if (remote != localSize) {
         if (remote >= 0)
-            Session.Delete(Name);
+            Session.Delete(pending);
         return notSent(!putError.isEmpty() ? putError
                                            : Tr(BytesArrived).arg(qMax<qint64>(remote, 0)).arg(localSize));
     }
     R.Uploaded << Name;
+    FaultPoint("file-uploaded");
     return true;
 }
+
+// Calls OnEscape for each Escape key pressed anywhere in the program while it lives.
+class EscapeWatch : public QObject {
+public:
+    explicit EscapeWatch(std::function<void()> OnEscape) : m_onEscape(std::move(OnEscape))
+    {
+        QCoreApplication::instance()->installEventFilter(this);
+    }
+    ~EscapeWatch() override { QCoreApplication::instance()->removeEventFilter(this); }
+    bool Pressed() const { return m_pressed; }
+
+protected:
+    bool eventFilter(QObject *Watched, QEvent *Event) override
+    {
+        if (Event->type() == QEvent::KeyPress && static_cast<QKeyEvent *>(Event)->key() == Qt::Key_Escape) {
+            m_pressed = true;
+            m_onEscape();
+            return true;
+        }
+        return QObject::eventFilter(Watched, Event);
+    }
+
+private:
+    std::function<void()> m_onEscape;
+    bool m_pressed = false;
+};
 
 } // namespace
 
@@ -183,42 +211,52 @@ TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Op
         o.CopyFiles = nullptr;
         const QStringList onServer = *taken;
         o.NameTaken = [&onServer](const QString &Name) { return onServer.contains(Name); };
-        // The submission file decides: the run commits only when it is on the server whole.
-        bool submissionUp = false;
+        // The run names its files on the server once committed, or takes them back.
+        TServerFiles server;
+        server.Names = [&Session] { return UploadFolderNames(Session); };
+        server.Rename = [&Session](const QString &From, const QString &To) {
+            return Session.Rename(From, To);
+        };
+        server.Delete = [&Session](const QString &Name) { return Session.Delete(Name); };
+        o.Server = &server;
+        // Every file goes up under its pending name before the commit. The submission file
+        // decides: the run commits only when it is on the server whole; the others complete the
+        // submission, and one that does not arrive leaves it standing.
         o.BeforeCommit = [&](const TSubmissionOutcome &Run, QString *Error, QString *English) {
             TErrors own;
-            submissionUp = UploadOne(Session, TFileKind::Submission, Run.Names.SubFile, R, own);
-            *Error = own.Local;
-            *English = own.English;
-            return submissionUp;
+            if (!UploadOne(Session, TFileKind::Submission, Run.Names.SubFile, R, own)) {
+                *Error = own.Local;
+                *English = own.English;
+                return false;
+            }
+            if (Run.MessageFile)
+                UploadOne(Session, TFileKind::Message, Run.Names.ReaFile, R, E);
+            if (Run.TestsFile)
+                UploadOne(Session, TFileKind::Enclosed, Run.Names.TstFile, R, E);
+            if (Run.PictureFile)
+                UploadOne(Session, TFileKind::Enclosed, Run.Names.ZipFile, R, E);
+            return true;
         };
+        const TErrors beforeRun = E;
         R.Outcome = Ui.Run ? Ui.Run(o) : RunSubmission(o);
 
-        const TSubmissionFileNames &n = R.Outcome.Names;
         if (R.Outcome.Done) {
             R.SubmissionSent = true;
-            // These files complete the submission; one that does not arrive leaves it standing.
-            if (R.Outcome.MessageFile)
-                UploadOne(Session, TFileKind::Message, n.ReaFile, R, E);
-            if (R.Outcome.TestsFile)
-                UploadOne(Session, TFileKind::Enclosed, n.TstFile, R, E);
-            if (R.Outcome.PictureFile)
-                UploadOne(Session, TFileKind::Enclosed, n.ZipFile, R, E);
+            for (qsizetype i = 0; i < R.Outcome.Unfinished.size(); ++i)
+                E.Add(R.Outcome.Unfinished[i], R.Outcome.EnglishUnfinished.value(i));
         } else {
+            // Nothing of the run stays on the server under a real name: what went up is taken
+            // back with the run (or by the next transmission's recovery).
+            E = beforeRun;
+            R.Uploaded.clear();
             // The run already logged its failure.
             E.Add(R.Outcome.Failure, R.Outcome.EnglishFailure, R.Outcome.Nothing);
-            if (submissionUp) {
-                // The commit failed after the file arrived: the applications stay pending, so
-                // the copy on the server is taken back.
-                R.Uploaded.removeAll(n.SubFile);
-                if (!Session.Delete(n.SubFile))
-                    E.Add(Tr(FileLabel) + n.SubFile + u' ' + Tr(NotTakenBack),
-                          QString::fromUtf8(FileLabel) + n.SubFile + u' ' + QString::fromUtf8(NotTakenBack));
-            }
         }
 
-        // The remote update check in the same connection (opened again when it was dropped).
-        if (UploadFolderNames(Session)) {
+        // The remote update check in the same connection (opened again when it was dropped),
+        // unless the user stopped the transmission.
+        const bool cancelled = Options.Cancelled && Options.Cancelled();
+        if (!cancelled && UploadFolderNames(Session)) {
             UpdateCheckUi u;
             u.form = Ui.Form;
             u.panel = Ui.Panel;
@@ -255,5 +293,15 @@ void TransmitFromScreen(TFrmSubmitApps &Screen)
         Screen.ProcessApplications(Options, false);
         return Screen.LastOutcome();
     };
-    TransmitSubmission(session, Screen.RunOptions(), ui);
+    // Escape, in whichever window has the keyboard (the progress window holds it during the
+    // run), stops the transfer at once and the run at its next step: the run is undone unless it
+    // had committed, and a committed one is completed by the next transmission.
+    EscapeWatch escape([&session, &Screen] {
+        session.Abort();
+        Screen.StatusBar()->showMessage(
+            Tr(QT_TRANSLATE_NOOP("Transmission", "Stopping the Transmission...")));
+    });
+    TSubmitOptions options = Screen.RunOptions();
+    options.Cancelled = [&escape] { return escape.Pressed(); };
+    TransmitSubmission(session, options, ui);
 }

@@ -932,6 +932,29 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>File %1 contains Reg/National IDs for the submitted animals.</source>
         <translation>El archivo %1 contiene los ID de Registro/Nacionales de los animales enviados.</translation>
     </message>
+    <message>
+        <source>The file %1 could not be given its name %2.</source>
+        <translation>El archivo %1 no pudo recibir su nombre %2.</translation>
+    </message>
+    <message>
+        <source>The file %1 already exists on the Corvanta FTP Site and was not replaced. Please, Contact CORVANTA...</source>
+        <translation>El archivo %1 ya existe en el Sitio FTP de Corvanta y no fue reemplazado. Por Favor Contacte CORVANTA...</translation>
+    </message>
+    <message>
+        <source>The submission was stopped.</source>
+        <translation>El envío fue detenido.</translation>
+    </message>
+    <message>
+        <source>a file or folder of that name is already there.</source>
+        <translation>ya existe un archivo o carpeta con ese nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>TDmdTarvoData</name>
+    <message>
+        <source>The TARVOID Database is in use by another program (tarvoid-cli or another copy of TarvoID). Close it and start TarvoID again.</source>
+        <translation>La Base de Datos de TARVOID está en uso por otro programa (tarvoid-cli u otra copia de TarvoID). Ciérrelo e inicie TarvoID de nuevo.</translation>
+    </message>
 </context>
 <context>
     <name>TEntryAttachments</name>
@@ -5289,6 +5312,18 @@ Do you want to replace it?</source>
         <source>%1: Could NOT be Deleted...</source>
         <translation>%1: NO pudo ser Borrado...</translation>
     </message>
+    <message>
+        <source>the disk is full. Free some space and try again.</source>
+        <translation>el disco está lleno. Libere espacio e intente de nuevo.</translation>
+    </message>
+    <message>
+        <source>permission denied: this folder or file may not be written. Choose another one.</source>
+        <translation>permiso denegado: esta carpeta o archivo no puede escribirse. Elija otro.</translation>
+    </message>
+    <message>
+        <source>the reason is not known.</source>
+        <translation>la causa es desconocida.</translation>
+    </message>
 </context>
 <context>
     <name>Transmission</name>
@@ -5325,8 +5360,8 @@ Do you want to replace it?</source>
         <translation>%1 de %2 bytes llegaron al servidor.</translation>
     </message>
     <message>
-        <source>The copy on the server could not be removed: please tell CORVANTA these Applications are still pending.</source>
-        <translation>No se pudo eliminar la copia en el servidor: por favor informe a CORVANTA que estas Aplicaciones siguen pendientes.</translation>
+        <source>Stopping the Transmission...</source>
+        <translation>Deteniendo la Transmisión...</translation>
     </message>
 </context>
 </TS>

@@ -327,7 +327,9 @@ private Q_SLOTS:
         WriteFile(CorDir + "/Count.tmp", "USA,US,840,United States,Estados Unidos\r\nCAN,CA,124,Canada\r\n");
         PerformPendingUpdates(nullptr, nullptr, nullptr);
         QCOMPARE(One("Select Count(*) From COUNTRIES"), countries);
-        QVERIFY(QFile::exists(CorDir + "/Count.tmp"));
+        // The file is moved aside, so that the update check fetches it again.
+        QVERIFY(!QFile::exists(CorDir + "/Count.tmp"));
+        QVERIFY(QFile::exists(CorDir + "/Count.tmp.refused"));
         QCOMPARE(DialogSeam::shown().size(), 1);
         QVERIFY(DialogSeam::shown().first().text.startsWith(
             "Errors trying to Load COUNTRIES TABLE from Count.tmp.\n"));

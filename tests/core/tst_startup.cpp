@@ -124,6 +124,29 @@ private Q_SLOTS:
         QVERIFY(lines.at(banner + 4).startsWith(">--> TARVOID SESSION TERMINATED ON: "));
     }
 
+    // Another process holds the database (here a child started while it was open, which keeps
+    // the engine's lock on the file): the box says so in plain words, not the engine's text.
+    void databaseHeldByAnotherProgramIsSaidPlainly()
+    {
+        TempProgramFolder folder;
+        QVERIFY(folder.connect());
+        QProcess holder;
+        holder.start("/bin/sleep", {"60"});
+        QVERIFY(holder.waitForStarted());
+        DmdTarvoData->disconnect();
+        QCOMPARE(RunAndClose(), 0);
+        holder.kill();
+        holder.waitForFinished();
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QCOMPARE(DialogSeam::shown().first().text,
+                 QString("The TARVOID Database is in use by another program (tarvoid-cli or another copy of "
+                         "TarvoID). Close it and start TarvoID again."));
+        QVERIFY(
+            LogLines(folder.path())
+                .contains("The TARVOID Database is in use by another program (tarvoid-cli or another copy of "
+                          "TarvoID). Close it and start TarvoID again."));
+    }
+
     void unreadableDatabaseStillOpensMainWindow()
     {
         TempProgramFolder folder;

@@ -63,6 +63,9 @@ private Q_SLOTS:
     void transferCutShort_data();
     void transferCutShort();
     void silentServerTimesOut();
+    void slowLineUploadIsNotCutByTheResponseTimeout();
+    void silentServerAfterTheLastByteTimesOut();
+    void cancelStopsASlowUpload();
     void settingsFollowTheEnvironment();
     void sessionWorksOffTheUiThread();
 
@@ -310,6 +313,71 @@ void TestFtpClient::silentServerTimesOut()
     m_server->resume();
 }
 
+// A slow line: 80 KB at 4 KB/s take about 20 seconds, four times the response time-out. The
+// local server takes the whole file into its buffers at once, so the client waits for the
+// server's answer while the bytes are still moving: the wait lasts as long as they do.
+void TestFtpClient::slowLineUploadIsNotCutByTheResponseTimeout()
+{
+    m_server->setThrottle(4096);
+    QVERIFY2(m_server->restart(), qPrintable(m_server->error()));
+    const QByteArray bytes = Bytes(80 * 1024);
+    const QString local = m_local->filePath("A12345.001");
+    QVERIFY(WriteFile(local, bytes));
+    FtpSettings settings = Settings();
+    settings.responseTimeout = 5;
+    settings.stallTimeout = 5;
+    FtpClient client(settings);
+    QVERIFY(client.Connect());
+    QVERIFY(client.ChangeDir("tarvo"));
+    QVERIFY2(client.Put(local, "A12345.001"), qPrintable(client.LastError()));
+    QCOMPARE(m_server->read("tarvo/A12345.001"), bytes);
+    QCOMPARE(client.Size("A12345.001"), qint64(bytes.size()));
+}
+
+// The wait after the last byte is still bounded: a server that stops answering (and whose copy
+// no longer grows) ends the upload after the response time-out.
+void TestFtpClient::silentServerAfterTheLastByteTimesOut()
+{
+    const QString local = m_local->filePath("A12345.001");
+    QVERIFY(WriteFile(local, Bytes(40 * 1024)));
+    FtpSettings settings = Settings();
+    settings.responseTimeout = 3;
+    settings.stallTimeout = 3;
+    FtpSession session(settings);
+    connect(&session, &FtpSession::Progress, this, [&](qint64 done, qint64 total) {
+        if (done == total && done > 0)
+            m_server->pause();
+    });
+    QVERIFY(session.Connect());
+    QVERIFY(session.ChangeDir("tarvo"));
+    QVERIFY(!session.Put(local, "A12345.001"));
+    QVERIFY2(session.LastError().contains("timeout", Qt::CaseInsensitive), qPrintable(session.LastError()));
+    m_server->resume();
+}
+
+// Cancel stops an upload within about a second, also while the client waits for the server,
+// and nothing reaches the server whole.
+void TestFtpClient::cancelStopsASlowUpload()
+{
+    m_server->setThrottle(4096);
+    QVERIFY2(m_server->restart(), qPrintable(m_server->error()));
+    const QByteArray bytes = Bytes(80 * 1024);
+    const QString local = m_local->filePath("A12345.001");
+    QVERIFY(WriteFile(local, bytes));
+    FtpSession session(Settings());
+    QVERIFY(session.Connect());
+    QVERIFY(session.ChangeDir("tarvo"));
+    QElapsedTimer clock;
+    QTimer::singleShot(1500, &session, [&] {
+        clock.start();
+        session.Abort();
+    });
+    QVERIFY(!session.Put(local, "A12345.001"));
+    QVERIFY2(clock.isValid() && clock.elapsed() < 5000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY2(session.LastError().contains("cancelled"), qPrintable(session.LastError()));
+    QVERIFY(m_server->read("tarvo/A12345.001").size() < bytes.size());
+}
+
 void TestFtpClient::settingsFollowTheEnvironment()
 {
     FtpServer::forgetProgramServer();
@@ -328,6 +396,17 @@ void TestFtpClient::settingsFollowTheEnvironment()
     qputenv("TARVOID_FTP_PORT", "not a port");
     QCOMPARE(FtpSettings::Association().port, 21);
     FtpServer::forgetProgramServer();
+    // The time-outs can be lowered (for tests), never raised.
+    qputenv("TARVOID_FTP_RESPONSE_TIMEOUT", "5");
+    qputenv("TARVOID_FTP_STALL_TIMEOUT", "7");
+    QCOMPARE(FtpSettings::Association().responseTimeout, 5);
+    QCOMPARE(FtpSettings::Association().stallTimeout, 7);
+    qputenv("TARVOID_FTP_RESPONSE_TIMEOUT", "6000");
+    qputenv("TARVOID_FTP_STALL_TIMEOUT", "-1");
+    QCOMPARE(FtpSettings::Association().responseTimeout, 60);
+    QCOMPARE(FtpSettings::Association().stallTimeout, 60);
+    qunsetenv("TARVOID_FTP_RESPONSE_TIMEOUT");
+    qunsetenv("TARVOID_FTP_STALL_TIMEOUT");
 }
 
 void TestFtpClient::sessionWorksOffTheUiThread()

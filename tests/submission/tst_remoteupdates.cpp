@@ -95,6 +95,9 @@ private Q_SLOTS:
     void badInformationFileChangesNothing();
     void failedDownloadRecordsNoStamp();
     void downloadCutShortRecordsNoStamp();
+    void damagedTableFileIsRefusedAndFetchedAgain_data();
+    void damagedTableFileIsRefusedAndFetchedAgain();
+    void downloadShorterThanTheServersFileIsRefused();
 
 private:
     UpdateCheckResult Check(bool loadTables = false);
@@ -174,7 +177,6 @@ void TestRemoteUpdates::newerSiresReplaceMasterSires()
     QVERIFY2(r.Ok(), qPrintable(r.errorText));
     QCOMPARE(r.downloaded, QStringList{"patches/Sires.tmp"});
     QVERIFY(r.recorded);
-    QCOMPARE(Stored(), QVariantList({6200, QDate(2025, 5, 1), 231209, 5, 5, 5}));
     QVERIFY(m_panel.isHidden());
     QCOMPARE(m_bar.currentMessage(), QString("Tables Transactions Committed..."));
     const QString log = LogText();
@@ -182,10 +184,14 @@ void TestRemoteUpdates::newerSiresReplaceMasterSires()
     QVERIFY(log.contains("Update Process Performed...\r\n"));
 
     if (!loadAtOnce) {
-        QCOMPARE(CorFiles(), QStringList{"Sires.tmp"});
+        // The stamp waits beside the file until the table is replaced.
+        QCOMPARE(Stored(), QVariantList({6200, QDate(2025, 5, 1), 231208, 5, 5, 5}));
+        QCOMPARE(CorFiles(), QStringList({"Sires.tmp", "Sires.tmp.stamp"}));
         QCOMPARE(ReadAll(CorDir + "/Sires.tmp"), SiresFile);
+        QCOMPARE(ReadAll(CorDir + "/Sires.tmp.stamp"), QByteArray("231209"));
         PerformPendingUpdates(nullptr, nullptr, nullptr); // the main window's next activation
     }
+    QCOMPARE(Stored(), QVariantList({6200, QDate(2025, 5, 1), 231209, 5, 5, 5}));
     QCOMPARE(CorFiles(), QStringList());
     QSqlQuery q = DmdTarvoData->newQuery();
     QVERIFY(q.exec("Select FREGNAAB, FSHONAME, FLONNAME From MASTER_SIRES Order By FREGNAAB"));
@@ -231,12 +237,16 @@ void TestRemoteUpdates::newerStampBringsItsFile()
     QVERIFY2(r.Ok(), qPrintable(r.errorText));
     QCOMPARE(r.downloaded, QStringList{"patches/" + remote});
     QCOMPARE(ReadAll(MainProgPath + local), content);
+    // The guide's stamp is recorded at once; a table's stamp waits beside its file.
     QVariantList expected{6118, QDate(2024, 4, 5), 5, 5, 5, 5};
-    expected[2 + which] = 6;
+    if (which == 3)
+        expected[2 + which] = 6;
     QCOMPARE(Stored(), expected);
-    QCOMPARE(CorFiles().size(), which == 3 ? 0 : 1);
-    if (which != 3)
+    QCOMPARE(CorFiles(), which == 3 ? QStringList() : QStringList({remote, remote + ".stamp"}));
+    if (which != 3) {
+        QCOMPARE(ReadAll(MainProgPath + local + ".stamp"), QByteArray("6"));
         QCOMPARE(ReadAll(MainProgPath + "TarvoID.html"), QByteArray());
+    }
 }
 
 void TestRemoteUpdates::stampRules_data()
@@ -319,19 +329,22 @@ void TestRemoteUpdates::failedDownloadRecordsNoStamp()
     QCOMPARE(r.downloaded, QStringList{"patches/Breed.tmp"});
     QVERIFY2(r.errorText.startsWith("File: patches/Sires.tmp The Update could not be downloaded"),
              qPrintable(r.errorText));
-    QCOMPARE(Stored().mid(2), QVariantList({10, 11, 5, 5})); // the sires stamp waits for its file
-    QCOMPARE(CorFiles(), QStringList{"Breed.tmp"});
+    QCOMPARE(Stored().mid(2), QVariantList({10, 10, 5, 5})); // both stamps wait
+    QCOMPARE(CorFiles(), QStringList({"Breed.tmp", "Breed.tmp.stamp"}));
     QVERIFY(LogText().contains("Errors trying to DOWNLOAD patches/Sires.tmp.\r\n"));
+    PerformPendingUpdates(nullptr, nullptr, nullptr);
+    QCOMPARE(Stored().mid(2), QVariantList({10, 11, 5, 5})); // the breeds table was replaced
+    QCOMPARE(CorFiles(), QStringList());
 
     // The next check fetches what was missing.
-    QVERIFY(QFile::remove(CorDir + "/Breed.tmp"));
     QVERIFY(m_server->write("tarvo/patches/Sires.tmp", SiresFile));
     r = Check();
     QVERIFY2(r.Ok(), qPrintable(r.errorText));
     QCOMPARE(r.downloaded, QStringList{"patches/Sires.tmp"});
-    QCOMPARE(Stored().mid(2), QVariantList({11, 11, 5, 5}));
-    QCOMPARE(CorFiles(), QStringList{"Sires.tmp"});
+    QCOMPARE(CorFiles(), QStringList({"Sires.tmp", "Sires.tmp.stamp"}));
     QCOMPARE(ReadAll(CorDir + "/Sires.tmp"), SiresFile);
+    PerformPendingUpdates(nullptr, nullptr, nullptr);
+    QCOMPARE(Stored().mid(2), QVariantList({11, 11, 5, 5}));
 }
 
 void TestRemoteUpdates::downloadCutShortRecordsNoStamp()
@@ -360,6 +373,94 @@ void TestRemoteUpdates::downloadCutShortRecordsNoStamp()
     QCOMPARE(Stored().value(2), QVariant(10));
     QCOMPARE(CorFiles(), QStringList{"Sires.tmp"});
     QCOMPARE(ReadAll(CorDir + "/Sires.tmp"), QByteArray()); // the older file, untouched
+}
+
+void TestRemoteUpdates::damagedTableFileIsRefusedAndFetchedAgain_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("table");
+    QTest::addColumn<QByteArray>("damaged");
+    QTest::newRow("empty sires") << "Sires.tmp"
+                                 << "MASTER_SIRES" << QByteArray();
+    QTest::newRow("blank lines only") << "Sires.tmp"
+                                      << "MASTER_SIRES" << QByteArray("\r\n  \r\n\r\n");
+    QTest::newRow("cut mid-line") << "Sires.tmp"
+                                  << "MASTER_SIRES" << SiresFile.left(SiresFile.size() - 20);
+    QTest::newRow("NUL byte") << "Sires.tmp"
+                              << "MASTER_SIRES"
+                              << QByteArray(SiresFile).replace("FTPTEST-ET", QByteArray("FTPTEST\0ET", 10));
+    QTest::newRow("empty breeds") << "Breed.tmp"
+                                  << "BREEDS" << QByteArray();
+}
+
+// A reference file that would empty or damage its table is refused once, the table and its
+// stamp stay, the file goes aside, and the next check fetches the table again.
+void TestRemoteUpdates::damagedTableFileIsRefusedAndFetchedAgain()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, table);
+    QFETCH(QByteArray, damaged);
+    QSqlQuery q = DmdTarvoData->newQuery();
+    QVERIFY(q.exec("Select Count(*) From " + table) && q.next());
+    const int rows = q.value(0).toInt();
+    QVERIFY(rows > 0);
+    q.finish();
+    const bool sires = name == "Sires.tmp";
+    QVERIFY(m_server->write("tarvo/patches/TQUpdate.inf",
+                            Info({sires ? "6" : "5", sires ? "5" : "6", "5", "5"})));
+    QVERIFY(m_server->write("tarvo/patches/" + name, damaged));
+
+    UpdateCheckResult r = Check(true);
+    QCOMPARE(r.downloaded, QStringList{"patches/" + name});
+    QCOMPARE(Stored().mid(2), QVariantList({5, 5, 5, 5}));
+    QVERIFY(q.exec("Select Count(*) From " + table) && q.next());
+    QCOMPARE(q.value(0).toInt(), rows);
+    q.finish();
+    QCOMPARE(DialogSeam::shown().size(), 1);
+    QVERIFY2(
+        DialogSeam::shown().first().text.startsWith("Errors trying to Load " + table + " TABLE from " + name),
+        qPrintable(DialogSeam::shown().first().text));
+    QCOMPARE(CorFiles(), QStringList{name + ".refused"});
+    QCOMPARE(ReadAll(CorDir + "/" + name + ".refused"), damaged);
+    PerformPendingUpdates(nullptr, nullptr, nullptr); // the next activation: nothing to say again
+    QCOMPARE(DialogSeam::shown().size(), 1);
+
+    // Mended on the server: the next check fetches it again and it replaces the table.
+    const QByteArray good = sires ? SiresFile : QByteArray("HO,HO,HOL,HOLSTEIN\r\n");
+    QVERIFY(m_server->write("tarvo/patches/" + name, good));
+    r = Check(true);
+    QVERIFY2(r.Ok(), qPrintable(r.errorText));
+    QCOMPARE(Stored().mid(2), sires ? QVariantList({6, 5, 5, 5}) : QVariantList({5, 6, 5, 5}));
+    QVERIFY(q.exec("Select Count(*) From " + table) && q.next());
+    QCOMPARE(q.value(0).toInt(), sires ? 2 : 1);
+    QCOMPARE(CorFiles(), QStringList{name + ".refused"});
+    QCOMPARE(DialogSeam::shown().size(), 1);
+}
+
+// A download that ends early (the server went away at a line boundary, its SIZE the whole
+// file's) is not a table: nothing waits, nothing is recorded.
+void TestRemoteUpdates::downloadShorterThanTheServersFileIsRefused()
+{
+    m_session.reset();
+    m_server->setDownloadCut(int(SiresFile.indexOf('\n') + 1));
+    QVERIFY2(m_server->restart(), qPrintable(m_server->error()));
+    FtpSettings settings;
+    settings.host = m_server->host();
+    settings.port = m_server->port();
+    settings.user = m_server->user();
+    settings.password = m_server->password();
+    m_session = std::make_unique<FtpSession>(settings);
+    QVERIFY(m_session->Connect());
+    QVERIFY(m_session->ChangeDir("tarvo"));
+    QByteArray info = Info({"6", "5", "5", "5"});
+    QVERIFY(info.size() < int(SiresFile.indexOf('\n') + 1)); // the information file comes whole
+    QVERIFY(m_server->write("tarvo/patches/TQUpdate.inf", info));
+    QVERIFY(m_server->write("tarvo/patches/Sires.tmp", SiresFile));
+
+    const UpdateCheckResult r = Check(true);
+    QCOMPARE(r.failed, QStringList{"patches/Sires.tmp"});
+    QCOMPARE(Stored().mid(2), QVariantList({5, 5, 5, 5}));
+    QCOMPARE(CorFiles(), QStringList());
 }
 
 QTEST_MAIN(TestRemoteUpdates)

@@ -631,7 +631,8 @@ enum Obstacle {
     BlockedPackage,
     BlockedCopy,
     MissingFolder,
-    RefusedRecord
+    RefusedRecord,
+    FullDisk
 };
 
 void TestSubmissionRun::failingRun_data()
@@ -650,6 +651,11 @@ void TestSubmissionRun::failingRun_data()
            "digits (Too many characters in number).";
     QTest::newRow("the identification file cannot be written")
         << int(BlockedIdFile) << "The file " + QString("%1A12345id.001") + " could not be written: ";
+    // A full disk is named as such (the system says only "Unknown error").
+    QTest::newRow("the disk is full") << int(FullDisk)
+                                      << "The file " + QString("%1A12345.001") +
+                                             " could not be written: the disk is full. Free some space "
+                                             "and try again.";
     QTest::newRow("the picture package cannot be made")
         << int(BlockedPackage)
         << "The picture package " + QString("%1A12345(001).zip") + " could not be created: ";
@@ -682,6 +688,10 @@ void TestSubmissionRun::failingRun()
     case BlockedPackage:
         QVERIFY(QDir(ArchiveFolder()).mkdir("A12345(001).zip"));
         break;
+    case FullDisk:
+        // The submission file lands on a device that is always full.
+        QVERIFY(QFile::link("/dev/full", ArchiveFolder() + PendingName("A12345.001")));
+        break;
     case BlockedCopy:
         QVERIFY(QDir(folder).mkdir("A12345hf.001"));
         break;
@@ -696,6 +706,7 @@ void TestSubmissionRun::failingRun()
         break;
     }
     archiveBefore = Files(ArchiveFolder());
+    archiveBefore.removeAll(PendingName("A12345.001")); // the run's own name: it goes with the run
     folderBefore = Files(m_out->path());
 
     TSubmitOptions o = Options(folder);

@@ -22,13 +22,16 @@
 #include "TarvoMessages.h"
 #include "Transmission.h"
 
+#include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStatusBar>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -258,6 +261,7 @@ private Q_SLOTS:
     void badInformationFile_data();
     void badInformationFile();
     void screenTransmits();
+    void escapeStopsTheScreensTransmit();
     void cliTransmits();
 
 private:
@@ -416,7 +420,9 @@ void TestTransmit::submissionFileNotArriving_data()
     QTest::addColumn<int>("nextSequence");
     QTest::newRow("upload cut short") << "cut" << 1;
     QTest::newRow("upload refused") << "refuse" << 1;
-    QTest::newRow("cut short, the partial copy stays") << "cut-keep" << 2;
+    // The partial copy bears the pending name: the association never reads it, and the
+    // sequence number is not used up.
+    QTest::newRow("cut short, the partial copy stays") << "cut-keep" << 1;
 }
 
 void TestTransmit::submissionFileNotArriving()
@@ -424,7 +430,7 @@ void TestTransmit::submissionFileNotArriving()
     QFETCH(QString, mode);
     QFETCH(int, nextSequence);
     FaultyServer faulty;
-    QVERIFY(faulty.start(m_server->root(), mode, "A12345.001"));
+    QVERIFY(faulty.start(m_server->root(), mode, PendingName("A12345.001")));
     const QVariantList account = Column("Select Coalesce(FSUBCOUN, 0) || '/' || Coalesce(Cast(FDATLAAP As "
                                         "VarChar(30)), '-') From HERD_ACCOUNT");
 
@@ -442,7 +448,8 @@ void TestTransmit::submissionFileNotArriving()
     QCOMPARE(Files(ArchiveFolder()), QStringList());
     QVERIFY(Files(PicturesFolder()).isEmpty());
     // Only the submission file was tried; a partial copy went unless the server kept it.
-    QCOMPARE(Files(m_server->path("tarvo")), mode == "cut-keep" ? QStringList{"A12345.001"} : QStringList());
+    QCOMPARE(Files(m_server->path("tarvo")),
+             mode == "cut-keep" ? QStringList{PendingName("A12345.001")} : QStringList());
     const QString told = "File: " + QDir::toNativeSeparators(ArchiveFolder() + "A12345.001") +
                          " Your Applications WERE NOT SUBMITTED! Please, RESUBMIT them...";
     QVERIFY2(r.ErrorText.startsWith(told), qPrintable(r.ErrorText));
@@ -481,7 +488,7 @@ void TestTransmit::enclosedFileNotArriving()
     QFETCH(QString, name);
     QFETCH(QString, sentence);
     FaultyServer faulty;
-    QVERIFY(faulty.start(m_server->root(), mode, name));
+    QVERIFY(faulty.start(m_server->root(), mode, PendingName(name)));
 
     const TTransmitResult r = Transmit(Settings(faulty.port()));
     // The submission stands; the user is told to contact the association.
@@ -590,6 +597,43 @@ void TestTransmit::screenTransmits()
     QVERIFY2(screen->StatusBar()->currentMessage().endsWith(
                  " -- The Connection with Corvanta has been dropped normally..."),
              qPrintable(screen->StatusBar()->currentMessage()));
+    screen->close();
+}
+
+// Escape during the upload of a slow line stops the screen's transmission within seconds;
+// the run is undone: nothing marked, nothing under a real name on the server.
+void TestTransmit::escapeStopsTheScreensTransmit()
+{
+    for (int id = 2000; id < 2030; ++id)
+        AddPending(id);
+    m_server->setThrottle(512); // the submission file would take about fifteen seconds
+    QVERIFY2(m_server->restart(), qPrintable(m_server->error()));
+    m_server->pointProgramHere();
+    TFrmSubmitApps::Transmit = TransmitFromScreen;
+    PActNmbr = Account;
+    auto screen = std::make_unique<TFrmSubmitApps>();
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QTimer poll;
+    QElapsedTimer clock;
+    connect(&poll, &QTimer::timeout, this, [&] {
+        if (!QDir(m_server->path("tarvo")).entryList({"~*"}, QDir::Files).isEmpty()) {
+            poll.stop();
+            clock.start();
+            QTest::keyClick(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
+                                                              : screen.get(),
+                            Qt::Key_Escape);
+        }
+    });
+    poll.start(50);
+    QTest::mouseClick(screen->findChild<QPushButton *>("btnTransmit"), Qt::LeftButton);
+    QVERIFY(clock.isValid());
+    QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    QVERIFY(!screen->LastOutcome().Done);
+    QCOMPARE(Column("Select Count(*) From APPLICATIONS Where FACCHIST = 'Y'"), QVariantList{0});
+    QCOMPARE(Column("Select Count(*) From SUBMIT"), QVariantList{0});
+    QCOMPARE(Files(m_server->path("tarvo")), QStringList());
+    QCOMPARE(Files(ArchiveFolder()), QStringList());
     screen->close();
 }
 

@@ -37,8 +37,14 @@ bool FtpServer::start()
     env.insert("PYTHONUNBUFFERED", "1");
     m_process.setProcessEnvironment(env);
     // Debian's interpreter by its full path: another python3 on PATH may lack the module.
-    m_process.start("/usr/bin/python3", {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_port),
-                                         "-w", "-d", root(), "-u", m_user, "-P", m_password});
+    if (m_throttle > 0 || m_cut > 0)
+        m_process.start("/usr/bin/python3",
+                        {TARVO_SOURCE_DIR "/tests/support/ftpserver.py", "127.0.0.1", QString::number(m_port),
+                         root(), m_user, m_password, QString::number(m_throttle), QString::number(m_cut)});
+    else
+        m_process.start("/usr/bin/python3",
+                        {"-m", "pyftpdlib", "-i", "127.0.0.1", "-p", QString::number(m_port), "-w", "-d",
+                         root(), "-u", m_user, "-P", m_password});
     if (!m_process.waitForStarted(10000)) {
         m_error = "cannot start /usr/bin/python3 -m pyftpdlib: " + m_process.errorString();
         return false;

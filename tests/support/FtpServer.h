@@ -15,6 +15,12 @@ public:
     FtpServer(const FtpServer &) = delete;
     FtpServer &operator=(const FtpServer &) = delete;
 
+    // A server on a slow line: every data connection moves at most BytesPerSecond (0: no
+    // limit). Takes effect at the next start.
+    void setThrottle(int BytesPerSecond) { m_throttle = BytesPerSecond; }
+    // Every download ends after Bytes (0: whole files) while SIZE still tells the whole size.
+    void setDownloadCut(int Bytes) { m_cut = Bytes; }
+
     // Starts the server; the first start takes a free port, a later one the same port again
     // (the files of the root stay). False, with the reason in error(), when it did not start.
     bool start();
@@ -56,5 +62,7 @@ private:
     QProcess m_process;
     QString m_user, m_password, m_error;
     int m_port = 0;
+    int m_throttle = 0;
+    int m_cut = 0;
     bool m_paused = false;
 };
