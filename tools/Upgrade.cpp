@@ -19,6 +19,7 @@
 #include <QFileInfo>
 #include <QHash>
 #include <QSaveFile>
+#include <QSet>
 #include <QSqlQuery>
 #include <QTimeZone>
 #include <cmath>
@@ -709,6 +710,7 @@ private:
     TUpgradeResult &m_result;
     const TUpgradeProgress &m_progress;
     QHash<QString, const TTv4Account *> m_accounts; // old key -> the account written
+    QSet<QString> m_keys;                           // account + "/" + management ID written
 };
 
 bool TUpgradeWriter::Insert(const QString &Table, const QVariantMap &Values, QSqlError *Error)
@@ -764,9 +766,9 @@ void TUpgradeWriter::WriteSires()
     for (const TTv4Sire &s : m_set.Sires) {
         Step(0, done++, int(m_set.Sires.size()));
         ++m_result.SiresProcessed;
-        const auto reject = [&](const QString &Why) {
+        const auto reject = [&](const QString &Why, const QString &English = QString()) {
             ++m_result.SiresRejected;
-            Both(s.Text + Why, s.Text + Why);
+            Both(s.Text + Why, s.Text + (English.isEmpty() ? Why : English));
         };
         const bool hasCodes = !s.Stud.isEmpty() && !s.Code.isEmpty();
         if ((s.Reg.isEmpty() && !hasCodes) || s.Text.toUpper().contains(QStringLiteral(" BULL "))) {
@@ -784,11 +786,12 @@ void TUpgradeWriter::WriteSires()
                                  : QString();
         if (!studOk || !codeOk || (!s.Reg.isEmpty() && !IsValidRegistrationNumberForCode(s.Reg, country)) ||
             (s.Reg.isEmpty() && naab.isEmpty())) {
-            reject(QStringLiteral(": INVALID SIRE!"));
+            reject(QCoreApplication::translate("Upgrade", ": INVALID SIRE!"),
+                   QStringLiteral(": INVALID SIRE!"));
             continue;
         }
         if (FindKeyFromSires(naab, NormalizeRegistration(s.Reg))) {
-            reject(QStringLiteral(": DUPLICATED!"));
+            reject(QCoreApplication::translate("Upgrade", ": DUPLICATED!"), QStringLiteral(": DUPLICATED!"));
             continue;
         }
         if (!Savepoint()) {
@@ -997,6 +1000,23 @@ void TUpgradeWriter::WriteApplications()
             v, 1, v.value("FIMPSTRG").toString(),
             {v.value("FRANNAM1").toString(), v.value("FRANNAM2").toString(), v.value("FRANNAM3").toString()});
         s.Values["FACTRUSH"] = rush;
+        // A pending (account, management ID) pair is one application: a second record of it is
+        // reported, not written.
+        const QString key = nmbr + u'/' + QString::number(v.value("FMNGMTID").toLongLong());
+        const auto rejected = [&](const QString &Why, const QString &English) {
+            ++m_result.AppsRejected;
+            const QString account = nmbr.left(nmbr.size() - 1);
+            Both(QCoreApplication::translate("Upgrade", "Application Number : %1 - Account Number : %2")
+                         .arg(mngmt, account) +
+                     Why,
+                 QStringLiteral("Application Number : ") + mngmt + QStringLiteral(" - Account Number : ") +
+                     account + English);
+        };
+        if (m_keys.contains(key)) {
+            rejected(QCoreApplication::translate("Upgrade", ": DUPLICATED!"),
+                     QStringLiteral(": DUPLICATED!"));
+            continue;
+        }
         QSqlError error;
         TDbFailure dam;
         bool ok = Savepoint() && Exec(s.Sql, s.Values, &error);
@@ -1006,14 +1026,13 @@ void TUpgradeWriter::WriteApplications()
         }
         if (!ok) {
             Undo();
-            ++m_result.AppsRejected;
-            const QString line = QStringLiteral("Application Number : ") + mngmt +
-                                 QStringLiteral(" - Account Number : ") + nmbr.left(nmbr.size() - 1);
-            Both(line, line);
-            TarvoLogWriteLn(error.text().trimmed());
+            const QString engine = error.text().trimmed();
+            rejected(engine.isEmpty() ? QString() : QStringLiteral(": ") + engine,
+                     engine.isEmpty() ? QString() : QStringLiteral(": ") + engine);
             continue;
         }
         Release();
+        m_keys.insert(key);
         ++m_result.AppsInserted;
     }
     Step(3, 1, 1);

@@ -126,10 +126,10 @@ void TFrmUpgrades::BtnStartClick()
 {
     if (m_running)
         return;
+    if (!ui->ckbUserSires->isChecked() && !ui->ckbHerdProfiles->isChecked())
+        return; // nothing chosen, nothing to warn of
     if (YesNoMessage(
             this, tr("WARNING!: TARVO Tables will be replaced with New Information. ARE YOU SURE?")) != mrYes)
-        return;
-    if (!ui->ckbUserSires->isChecked() && !ui->ckbHerdProfiles->isChecked())
         return;
     const QString folder = OldDataPath();
     if (FindTv4File(folder, Tv4::Options).isEmpty()) {

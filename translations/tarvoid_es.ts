@@ -5532,5 +5532,17 @@ Do you want to replace it?</source>
         <source>The report %1 could not be written.</source>
         <translation>No se pudo escribir el reporte %1.</translation>
     </message>
+    <message>
+        <source>: INVALID SIRE!</source>
+        <translation>: ¡SEMENTAL INVÁLIDO!</translation>
+    </message>
+    <message>
+        <source>: DUPLICATED!</source>
+        <translation>: ¡DUPLICADO!</translation>
+    </message>
+    <message>
+        <source>Application Number : %1 - Account Number : %2</source>
+        <translation>Número de Aplicación : %1 - Número de Cuenta : %2</translation>
+    </message>
 </context>
 </TS>

@@ -121,7 +121,7 @@ private Q_SLOTS:
         QCOMPARE(r.Missing, QStringList());
         QCOMPARE(QList<int>({r.SiresProcessed, r.SiresRejected, r.TagTypes, r.Accounts, r.Series, r.Groups,
                              r.AppsProcessed, r.AppsRejected, r.AppsInserted}),
-                 QList<int>({7, 5, 2, 3, 3, 2, 5, 1, 4}));
+                 QList<int>({7, 5, 2, 3, 3, 2, 7, 3, 4}));
 
         QCOMPARE(QueryRows(
                      "Select FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, FSHONAME, FLONNAME, "
@@ -199,7 +199,9 @@ private Q_SLOTS:
               QString("\r\nTOTAL RECORDS PROCESSED : 7\r\nTOTAL RECORDS REJECTED  : 5\r\n"),
               QString("ERROR LOG FOR PENDING APPLICATIONS TABLE\r\n" + QString(76, '-') + "\r\n"),
               QString("Application Number : 401"),
-              QString("\r\nTOTAL RECORDS PROCESSED : 5\r\nTOTAL RECORDS REJECTED  : 1\r\n"),
+              QString("\r\nTOTAL RECORDS PROCESSED : 7\r\nTOTAL RECORDS REJECTED  : 3\r\n"),
+              QString("Application Number : 101 - Account Number : 123456: DUPLICATED!\r\n"),
+              QString("Application Number : 0 - Account Number : 123456: "),
               QString("Accounts.tv4, line 16: FADDRESS (30) \"12345 County Road Double U, Building 7\""),
               QString("TagTypes.tv4, line 26: FDESCRIP (30)"),
               QString("\r\nNOTE: After reviewing this log, close it and continue with normal process.\r\n")})
