@@ -350,14 +350,25 @@ private Q_SLOTS:
         QVERIFY(start->isEnabled());
         QCOMPARE(QueryRows("Select count(*) From HERD_ACCOUNT"), QStringList({"0"}));
         QVERIFY(DialogSeam::shown().last().text.startsWith("WARNING!: TARVO Tables will be replaced"));
+        // Nothing checked: nothing to warn of.
+        Click(none);
+        DialogSeam::clear();
+        QTest::mouseClick(start, Qt::LeftButton);
+        QVERIFY(DialogSeam::shown().isEmpty());
+        Click(all);
 
-        // Yes to the warning, No to the backup: the run, then the report in the viewer.
+        // Yes to the warning and to the backup: the backup of the old tables, the run, then the
+        // report in the viewer.
+        QVERIFY(AddAccountRow("999999", 1));
         DialogSeam::clear();
         DialogSeam::setNextAnswer(mrYes);
-        DialogSeam::setNextAnswer(mrNo);
+        DialogSeam::setNextAnswer(mrYes);
         QTest::mouseClick(start, Qt::LeftButton);
-        QCOMPARE(DialogSeam::shown().size(), 2);
+        QCOMPARE(DialogSeam::shown().size(), 3);
         QVERIFY(DialogSeam::shown().at(1).text.contains("backup", Qt::CaseInsensitive));
+        QVERIFY2(DialogSeam::shown().at(2).text.startsWith("The database was backed up to"),
+                 qPrintable(DialogSeam::shown().at(2).text));
+        QVERIFY(QFileInfo(m_folder->file("Data/TarvoDB.gdk")).size() > 0);
         QCOMPARE(QueryRows("Select count(*) From HERD_ACCOUNT"), QStringList({"3"}));
         QVERIFY(!start->isEnabled());
         QCOMPARE(cancel->text(), QString("&Close"));
