@@ -21,7 +21,6 @@
 #include <QSaveFile>
 #include <QSet>
 #include <QSqlQuery>
-#include <QTimeZone>
 #include <cmath>
 
 namespace {
@@ -1098,6 +1097,11 @@ TUpgradeResult PerformUpgrade(const QString &Folder, const TUpgradeGroups &Group
                               const TUpgradeProgress &Progress, const QString &ReportFile)
 {
     TUpgradeResult result;
+    if (!DmdTarvoData || !DmdTarvoData->connected()) {
+        result.Error =
+            QCoreApplication::translate("Upgrade", "The database is not open; nothing was changed.");
+        return result;
+    }
     TUpgradeSet set;
     QString error;
     TarvoLogWriteLines({QStringLiteral("Upgrade from TARVO2000 started: ") + LogTimestamp(),

@@ -5544,5 +5544,9 @@ Do you want to replace it?</source>
         <source>Application Number : %1 - Account Number : %2</source>
         <translation>Número de Aplicación : %1 - Número de Cuenta : %2</translation>
     </message>
+    <message>
+        <source>The database is not open; nothing was changed.</source>
+        <translation>La base de datos no está abierta; no se cambió nada.</translation>
+    </message>
 </context>
 </TS>

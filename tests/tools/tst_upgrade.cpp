@@ -317,6 +317,19 @@ private Q_SLOTS:
         QVERIFY(QString::fromUtf8(ReadAll(VLogFile)).contains("TOTAL RECORDS PROCESSED : 7"));
     }
 
+    // "Herd Profiles" alone leaves the user's sires as they were.
+    void herdProfilesAlone()
+    {
+        Seed();
+        QVERIFY(CopyFolder(Fixture("v5"), OldDataPath()));
+        const QStringList sires = QueryRows("Select * From USER_SIRES");
+        const TUpgradeResult r = PerformUpgrade(OldDataPath(), {false, true});
+        QVERIFY2(r.Committed, qPrintable(r.Error));
+        QCOMPARE(QueryRows("Select * From USER_SIRES"), sires);
+        QCOMPARE(QueryRows("Select count(*) From HERD_ACCOUNT"), QStringList({"3"}));
+        QVERIFY(!QString::fromUtf8(ReadAll(r.Report)).contains("USERS SIRES"));
+    }
+
     // The screen: the "All" boxes, the warning, the backup offered, the run, the Close button
     // and the report in the log viewer.
     void screen()
