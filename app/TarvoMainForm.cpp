@@ -10,6 +10,7 @@
 #include "tools/BackupRestore.h"
 #include "tools/BackupRestoreForm.h"
 #include "tools/ProcsServsAndPortsForm.h"
+#include "tools/UpgradesForm.h"
 #include "ui_TarvoMainForm.h"
 
 #include "AboutForm.h"
@@ -878,6 +879,7 @@ void TFrmTarvoMain::InstallTools()
     WireScreen(ui->Backup, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Backup); });
     WireScreen(ui->Restore, [openBackupRestore] { openBackupRestore(TFrmBackupRestore::Mode::Restore); });
     WireScreen(ui->AddUnlistedCountries, [this] { OpenScreen(FrmAddCountries); });
+    WireScreen(ui->Conversion, [this] { OpenScreen(FrmUpgrades); });
     WireScreen(ui->ArchiveSubmittedApplications, [this] { OpenScreen(FrmArchiving); });
     WireScreen(ui->GenerateListingforProcessesandPorts, [this] { OpenScreen(FrmListingAll); });
     ::CloseScreensForRestore = [this] { return CloseScreensForRestore(); };

@@ -29,6 +29,7 @@ class TFrmSubmitApps;
 class TFrmUsrControls;
 class TFrmBackupRestore;
 class TFrmAddCountries;
+class TFrmUpgrades;
 class TFrmArchiving;
 class TFrmListingAll;
 class TFrmImportApps;
@@ -68,6 +69,7 @@ public:
     QPointer<TFrmSubmitApps> FrmSubmitApps;
     QPointer<TFrmBackupRestore> FrmBackupRestore;
     QPointer<TFrmAddCountries> FrmAddCountries;
+    QPointer<TFrmUpgrades> FrmUpgrades;
     QPointer<TFrmArchiving> FrmArchiving;
     QPointer<TFrmListingAll> FrmListingAll;
     QPointer<TFrmImportApps> FrmImportApps;

@@ -4961,6 +4961,103 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TFrmUpgrades</name>
+    <message>
+        <source>Upgrades</source>
+        <translation>Migraciones</translation>
+    </message>
+    <message>
+        <source>Upgrade From TARVO2000</source>
+        <translation>Migrar TARVO2000</translation>
+    </message>
+    <message>
+        <source>TARVO2000 &amp;folder:</source>
+        <translation>Ca&amp;rpeta de TARVO2000:</translation>
+    </message>
+    <message>
+        <source>&amp;Browse...</source>
+        <translation>&amp;Examinar...</translation>
+    </message>
+    <message>
+        <source>Information to Upgrade</source>
+        <translation>Información a Migrar</translation>
+    </message>
+    <message>
+        <source>&amp;User Sires</source>
+        <translation>Sementales del &amp;Usuario</translation>
+    </message>
+    <message>
+        <source>&amp;Herd Profiles</source>
+        <translation>&amp;Perfiles de Ganado</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Elegir &amp;Todas</translation>
+    </message>
+    <message>
+        <source>U&amp;nselect All</source>
+        <translation>&amp;Descartar Todas</translation>
+    </message>
+    <message>
+        <source>Herd Profiles covers:
+• Herd Profiles.
+• Tag Series.
+• Tag Assignments.
+• Tag Types.
+• Pending Applications.</source>
+        <translation>Perfiles de Ganado incluye:
+• Perfiles de Ganado.
+• Series de Etiquetas.
+• Etiquetas Asignadas.
+• Tipos de Etiquetas.
+• Aplicaciones Pendientes.</translation>
+    </message>
+    <message>
+        <source>&amp;Start</source>
+        <translation>&amp;Iniciar</translation>
+    </message>
+    <message>
+        <source>&amp;Cancel</source>
+        <translation>&amp;Cancelar</translation>
+    </message>
+    <message>
+        <source>H&amp;elp</source>
+        <translation>A&amp;yuda</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <translation>&amp;Cerrar</translation>
+    </message>
+    <message>
+        <source>Process Concluded...You can Start working with the NEW TARVO.</source>
+        <translation>Proceso Concluido...Ud. puede Empezar a trabajar con el NUEVO TARVO.</translation>
+    </message>
+    <message>
+        <source>TARVO2000 folder</source>
+        <translation>Carpeta de TARVO2000</translation>
+    </message>
+    <message>
+        <source>The upgrade replaces tables of the database. Do you want to make a backup of the database first?</source>
+        <translation>La migración reemplaza tablas de la base de datos. ¿Desea hacer primero un respaldo de la base de datos?</translation>
+    </message>
+    <message>
+        <source>The database was backed up to %1.</source>
+        <translation>Se hizo un respaldo de la base de datos en %1.</translation>
+    </message>
+    <message>
+        <source>The backup failed; the upgrade was not started.</source>
+        <translation>El respaldo falló; la migración no se inició.</translation>
+    </message>
+    <message>
+        <source>WARNING!: TARVO Tables will be replaced with New Information. ARE YOU SURE?</source>
+        <translation>¡ADVERTENCIA!: Las tablas TARVO serán reemplazadas con Información Nueva. ¿ESTA SEGURO/A?</translation>
+    </message>
+    <message>
+        <source>Attention: There are No TARVO2000 Files to Process. Please Review.</source>
+        <translation>Atención: No hay Archivos de TARVO2000 para Procesar. Favor Revisar.</translation>
+    </message>
+</context>
+<context>
     <name>TFrmUserSiresList</name>
     <message>
         <source>User Sire List</source>
@@ -5362,6 +5459,129 @@ Do you want to replace it?</source>
     <message>
         <source>Stopping the Transmission...</source>
         <translation>Deteniendo la Transmisión...</translation>
+    </message>
+</context>
+<context>
+    <name>Upgrade</name>
+    <message>
+        <source>, line </source>
+        <translation>, línea </translation>
+    </message>
+    <message>
+        <source>%1 ends inside a record (line %2 is missing).</source>
+        <translation>%1 termina dentro de un registro (falta la línea %2).</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not a number where a number is expected.</source>
+        <translation>&quot;%1&quot; no es un número donde se espera un número.</translation>
+    </message>
+    <message>
+        <source>The file %1 could not be read; nothing was changed.</source>
+        <translation>No se pudo leer el archivo %1; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>File %1 DOES NOT exists. Please Review...</source>
+        <translation>Archivo %1 NO existe. Favor Revisar...</translation>
+    </message>
+    <message>
+        <source>Attention: There are No TARVO2000 Files to Process. Please Review.</source>
+        <translation>Atención: No hay Archivos de TARVO2000 para Procesar. Favor Revisar.</translation>
+    </message>
+    <message>
+        <source>%1 gives the format version &quot;%2&quot;, which this program does not know (4 and 5 are known); nothing was changed.</source>
+        <translation>%1 indica la versión de formato &quot;%2&quot;, que este programa no conoce (se conocen 4 y 5); no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Nothing was changed.</source>
+        <translation>No se cambió nada.</translation>
+    </message>
+    <message>
+        <source>Processing USER SIRES...</source>
+        <translation>Procesando SEMENTALES DEL USUARIO...</translation>
+    </message>
+    <message>
+        <source>Processing TAG TYPES...</source>
+        <translation>Procesando TIPOS DE ETIQUETAS...</translation>
+    </message>
+    <message>
+        <source>Processing HERD PROFILES...</source>
+        <translation>Procesando PERFILES DE GANADO...</translation>
+    </message>
+    <message>
+        <source>Processing PENDING APPLICATIONS...</source>
+        <translation>Procesando APLICACIONES PENDIENTES...</translation>
+    </message>
+    <message>
+        <source>Processing TAG SERIES...</source>
+        <translation>Procesando SERIES DE ETIQUETAS...</translation>
+    </message>
+    <message>
+        <source>Processing TAG ASSIGNMENT...</source>
+        <translation>Procesando ETIQUETAS ASIGNADAS...</translation>
+    </message>
+    <message>
+        <source>Upgrading User Sires...</source>
+        <translation>Migrando Sementales del Usuario...</translation>
+    </message>
+    <message>
+        <source>Upgrading Tag Types...</source>
+        <translation>Migrando Tipos de Etiquetas...</translation>
+    </message>
+    <message>
+        <source>Upgrading Herd Profiles...</source>
+        <translation>Migrando Perfiles de Ganados...</translation>
+    </message>
+    <message>
+        <source>Upgrading Pending Applications...</source>
+        <translation>Migrando Aplicaciones Pendientes...</translation>
+    </message>
+    <message>
+        <source>Upgrading Common Tag Series...</source>
+        <translation>Migrando Series de Etiquetas Comunes...</translation>
+    </message>
+    <message>
+        <source>Upgrading Common Tag Assignments...</source>
+        <translation>Migrando Etiquetas Asignadas Comunes...</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is not an account code the program can keep (%2, line %3).</source>
+        <translation>&quot;%1&quot; no es un código de cuenta que el programa pueda guardar (%2, línea %3).</translation>
+    </message>
+    <message>
+        <source>Application Number : %1 - its account (old key %2) was not taken over.</source>
+        <translation>Número de Aplicación : %1 - su cuenta (clave anterior %2) no fue migrada.</translation>
+    </message>
+    <message>
+        <source>The table %1 could not be emptied; nothing was changed.</source>
+        <translation>No se pudo vaciar la tabla %1; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>The upgrade could not be committed; nothing was changed.</source>
+        <translation>No se pudo confirmar la migración; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>VALUES CUT TO THE LENGTH OF THEIR COLUMNS</source>
+        <translation>VALORES RECORTADOS AL LARGO DE SUS COLUMNAS</translation>
+    </message>
+    <message>
+        <source>The report %1 could not be written.</source>
+        <translation>No se pudo escribir el reporte %1.</translation>
+    </message>
+    <message>
+        <source>: INVALID SIRE!</source>
+        <translation>: ¡SEMENTAL INVÁLIDO!</translation>
+    </message>
+    <message>
+        <source>: DUPLICATED!</source>
+        <translation>: ¡DUPLICADO!</translation>
+    </message>
+    <message>
+        <source>Application Number : %1 - Account Number : %2</source>
+        <translation>Número de Aplicación : %1 - Número de Cuenta : %2</translation>
+    </message>
+    <message>
+        <source>The database is not open; nothing was changed.</source>
+        <translation>La base de datos no está abierta; no se cambió nada.</translation>
     </message>
 </context>
 </TS>

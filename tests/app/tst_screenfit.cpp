@@ -35,6 +35,7 @@
 #include "tools/ArchiveSubmittedForm.h"
 #include "tools/BackupRestoreForm.h"
 #include "tools/ProcsServsAndPortsForm.h"
+#include "tools/UpgradesForm.h"
 
 #include <QAbstractButton>
 #include <QApplication>
@@ -193,6 +194,7 @@ private Q_SLOTS:
             {"progress", [] { return new TFrmProgressMonitor; }},
             {"backup and restore", [] { return new TFrmBackupRestore; }},
             {"add unlisted countries", [] { return new TFrmAddCountries; }},
+            {"upgrade from the previous generation", [] { return new TFrmUpgrades; }},
             {"archive, retrieve page", [] { return new TFrmArchiving; }},
             {"services, processes and ports",
              [] {
