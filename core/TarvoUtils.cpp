@@ -8,6 +8,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -28,6 +29,7 @@
 #include <QTextStream>
 #include <QThread>
 #include <QWidget>
+#include <chrono>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -496,6 +498,18 @@ QString NumberOrEmpty(qint64 N)
 int IntValue(const QVariant &V, int WhenNull)
 {
     return V.isNull() ? WhenNull : V.toInt();
+}
+
+QDate CurrentDate()
+{
+    thread_local QDate today;
+    thread_local std::chrono::steady_clock::time_point read;
+    const auto now = std::chrono::steady_clock::now();
+    if (!today.isValid() || now - read >= std::chrono::seconds(1)) {
+        today = QDate::currentDate();
+        read = now;
+    }
+    return today;
 }
 
 QString WriteBoolean(bool B)

@@ -28,6 +28,7 @@
 #include <QStringDecoder>
 #include <iterator>
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 // ---------------------------------------------------------------------------------------
@@ -265,7 +266,7 @@ QString BreedOfLetter(QChar Letter)
 QString FindCountry(const QString &Code)
 {
     const QString c = Code.trimmed().toUpper();
-    return c.size() == 3 && CountryCodes.contains(c) ? c : QString();
+    return c.size() == 3 && IsCountryCode(c) ? c : QString();
 }
 
 void DecodeTagID(const QString &Value, TImportRecord &R)
@@ -1172,6 +1173,15 @@ private:
     QString AssessDam(const TImportRecord &Rec);
     bool Labels(const QString &TypNmbr, std::array<int, 4> &Out);
     void Error(int Line, const QString &Sentence, const QString &Engine);
+    // The position of a column in m_rowLayout, -1 when none; kept by the name's address (each
+    // place names its column with one literal), so a line looks no name up.
+    int SlotOf(const char *Column)
+    {
+        auto it = m_slotOf.find(Column);
+        if (it == m_slotOf.end())
+            it = m_slotOf.emplace(Column, m_slot.value(QLatin1String(Column), -1)).first;
+        return it->second;
+    }
     // Runs a statement prepared once per run (the engine's prepare costs more than the run);
     // Values by parameter name without ":". The query is left on its result.
     QSqlQuery *Exec(const QString &Sql, const QVariantMap &Values, QSqlError *Error = nullptr);
@@ -1194,7 +1204,8 @@ private:
     QHash<QString, QPair<QString, QString>> m_sires; // key -> (code, breed)
     QHash<QString, std::array<int, 4>> m_labels;
     QHash<QString, QSqlQuery> m_prepared;
-    QHash<QString, int> m_slot;               // column name -> position in m_rowLayout
+    QHash<QString, int> m_slot; // column name -> position in m_rowLayout
+    std::unordered_map<const char *, int> m_slotOf;
     std::vector<int> m_boundSlots;            // ImportBoundColumns -> position in m_rowLayout
     std::vector<QPair<int, QString>> m_fixed; // ImportFixedColumns: position, flag
     std::unique_ptr<QSqlQuery> m_insert;
@@ -1477,7 +1488,7 @@ void TImportWriter::Write(const TImportRecord &Rec)
     // The row in the layout of APPLICATIONS (then the four label columns), empty values null.
     QVariantList row(m_rowLayout.count());
     const auto set = [this, &row](const char *Column, const QVariant &Value) {
-        const int slot = m_slot.value(QLatin1String(Column), -1);
+        const int slot = SlotOf(Column);
         if (slot >= 0)
             row[slot] = Value;
     };
