@@ -1486,6 +1486,7 @@ void TImportWriter::Write(const TImportRecord &Rec)
     }
 
     // The row in the layout of APPLICATIONS (then the four label columns), empty values null.
+    // Every column set here is one of ImportBoundColumns (the insert writes no other).
     QVariantList row(m_rowLayout.count());
     const auto set = [this, &row](const char *Column, const QVariant &Value) {
         const int slot = SlotOf(Column);
