@@ -8,7 +8,8 @@
 //
 // - Engine/N: the engine's own cost of the same statements per line, prepared, in one
 //   transaction: the duplicate look-up, the pending-dam look-up and insert (female calves), the
-//   application insert;
+//   application insert with the values the import writes (the import's rows 1 and 2 are
+//   compared with the baseline's, untimed; a difference is reported as an error);
 // - Import/N: PerformImport of the file.
 //
 // At the end each is printed with its time per line and its ratio to the baseline, and the
@@ -22,7 +23,9 @@
 #include "core/TarvoLanguage.h"
 #include "core/TarvoMessages.h"
 
+#include <QHash>
 #include <QSqlQuery>
+#include <QSqlRecord>
 
 namespace {
 const QString Herd = QStringLiteral("6543211 ");
@@ -105,11 +108,46 @@ QString WriteFile(int Rows)
     return path;
 }
 
+// The pending application M of the account, as "column=value" for each column that is not null.
+QString RowText(int M)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare("Select * From APPLICATIONS Where FACCNMBR = :A And FMNGMTID = :M");
+    q.bindValue(":A", Herd);
+    q.bindValue(":M", M);
+    if (!q.exec() || !q.next())
+        return QStringLiteral("(none)");
+    QStringList out;
+    for (int i = 0; i < q.record().count(); ++i)
+        if (!q.value(i).isNull())
+            out << q.record().fieldName(i) + u'=' + q.value(i).toString().trimmed();
+    return out.join(u' ');
+}
+// The rows 1 and 2 the baseline wrote, by size.
+QHash<int, QStringList> EngineRows;
+
+// Deletes the account's applications and dams, then reads both tables whole so that the engine
+// collects the deleted rows now: otherwise the next run, whichever it is, pays for the rows of
+// the previous one when it first reads past them.
 bool Clear(QString &problem)
 {
-    return BenchExec("Delete From APPLICATIONS Where FACCNMBR = :A", {{"A", Herd}}, problem) &&
-           BenchExec("Delete From PENDING_DAMS Where FACCNMBR = :A", {{"A", Herd}}, problem) &&
-           DmdTarvoData->hardCommit();
+    if (!BenchExec("Delete From APPLICATIONS Where FACCNMBR = :A", {{"A", Herd}}, problem) ||
+        !BenchExec("Delete From PENDING_DAMS Where FACCNMBR = :A", {{"A", Herd}}, problem) ||
+        !DmdTarvoData->hardCommit())
+        return false;
+    for (const char *sql : {"Select Count(*) From APPLICATIONS", "Select Count(*) From PENDING_DAMS",
+                            "Select Count(*) From APPLICATIONS Where FACCNMBR = :A",
+                            "Select Count(*) From PENDING_DAMS Where FACCNMBR = :A"}) {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.prepare(QString::fromLatin1(sql));
+        if (q.boundValues().size() > 0)
+            q.bindValue(0, Herd);
+        if (!q.exec() || !q.next()) {
+            problem = QStringLiteral("cannot read the cleared tables: ") + q.lastError().text();
+            return false;
+        }
+    }
+    return DmdTarvoData->hardCommit();
 }
 
 void Engine(benchmark::State &state)
@@ -130,11 +168,11 @@ void Engine(benchmark::State &state)
             "FREGSETS, FREGTYPE, FCALFCOL, FNUMCALV, FOPPTSEX, FPEDREQT, FSIREREG, FACDAMID, FDAMCTRY, "
             "FDAMBREE, FBREETYP, FSERDATE, FDATISOK, FAETTYPE, FETFROZN, FRECCTRY, FACTRUSH, FREQCERT, "
             "FACCSETS, FIDOPTIO, FTYPNMBR, FLEFTEAR, FRIGHEAR, FLEFTTAT, FRIGHTAT, FLEFTFRZ, FRIGHFRZ, "
-            "FNAMSETS, FCALFNAM, FCALFEXT, FIMPSTRG, FOVPTAGS, FAPOLLED, FACCHIST, FREQGENT, FREQBLAD, "
-            "FREQTCVM, FAPPISOK, FATTTYPE) Values (:M, :A, :BIRTH, :BARN, 'USA', :SEX, 'Y', 1, 0, 1, "
-            "'N', 2, :SIRE, :DAM, 'USA', 'HO', 0, :SERV, 'N', -1, 'N', 'USA', 'N', 'N', 'Y', 4, "
-            "'TT0001', 'N', 'N', -1, -1, -1, -1, 'Y', :NAME, '', '21', 'N', 'N', 'N', 'N', 'N', 'N', "
-            "0, 'N')");
+            "FNAMSETS, FCALFNAM, FIMPSTRG, FOVPTAGS, FAPOLLED, FACCHIST, FREQGENT, FREQBLAD, FREQTCVM, "
+            "FREQCOCO, FAPPISOK, FATTTYPE, FREQBY, FREQHP) Values (:M, :A, :BIRTH, :BARN, 'USA', :SEX, "
+            "'Y', 1, 0, 1, 'N', 2, :SIRE, :DAM, 'USA', 'HO', 0, :SERV, 'N', -1, 'N', 'USA', 'N', 'Y', "
+            "'Y', 4, 'TT0001', 'Y', 'Y', -1, -1, -1, -1, 'Y', :NAME, '21', 'N', 'N', 'N', 'N', 'N', "
+            "'N', 'N', 1, 'N', 'N', 'N')");
         for (int i = 1; i <= rows; ++i) {
             dup.bindValue(":M", i);
             dup.bindValue(":A", Herd);
@@ -168,7 +206,7 @@ void Engine(benchmark::State &state)
                           QStringLiteral("007HO") + Sires[i % Sires.size()].mid(3).rightJustified(5, u'0'));
             app.bindValue(":DAM", QString::number(200000 + i));
             app.bindValue(":SERV", QDate(2023, 6, 1));
-            app.bindValue(":NAME", QStringLiteral("BENCH %1 SIRE").arg(i));
+            app.bindValue(":NAME", QStringLiteral("BENCH %1 SIRE%2").arg(i).arg(i % Sires.size()));
             if (!app.exec()) {
                 state.SkipWithError(qPrintable("insert failed: " + app.lastError().text()));
                 break;
@@ -177,6 +215,8 @@ void Engine(benchmark::State &state)
         if (!DmdTarvoData->hardCommit())
             state.SkipWithError("commit failed");
     }
+    for (int m : {1, 2})
+        EngineRows[rows] << RowText(m);
 }
 
 void Import(benchmark::State &state)
@@ -196,6 +236,11 @@ void Import(benchmark::State &state)
             state.SkipWithError(qPrintable(
                 QStringLiteral("imported %1 of %2: %3").arg(r.Imported).arg(rows).arg(r.Errors.value(0))));
     }
+    // The baseline is fair only when it writes what the import writes.
+    for (int m : {1, 2})
+        if (EngineRows.contains(rows) && EngineRows[rows].value(m - 1) != RowText(m))
+            state.SkipWithError(qPrintable(QStringLiteral("the baseline wrote\n  %1\nthe import wrote\n  %2")
+                                               .arg(EngineRows[rows].value(m - 1), RowText(m))));
 }
 
 std::string RunName(const char *Name, int Rows)

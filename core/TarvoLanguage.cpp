@@ -9,6 +9,7 @@
 #include <QCoreApplication>
 #include <QEvent>
 #include <QLibraryInfo>
+#include <QSet>
 #include <QTranslator>
 #include <QWidget>
 #include <optional>
@@ -105,6 +106,19 @@ std::vector<std::function<void()>> &ReferenceArraysReloaded()
 {
     static std::vector<std::function<void()>> hooks;
     return hooks;
+}
+
+bool IsCountryCode(const QString &Code)
+{
+    // Rebuilt whenever CountryCodes is no longer the list the set was made from (any change to
+    // the list detaches it from the copy kept here).
+    thread_local QStringList from;
+    thread_local QSet<QString> codes;
+    if (!from.isSharedWith(CountryCodes) || from.size() != CountryCodes.size()) {
+        from = CountryCodes;
+        codes = QSet<QString>(from.cbegin(), from.cend());
+    }
+    return codes.contains(Code);
 }
 
 QString GetIsoCode(const QString &CountryCode)

@@ -24,6 +24,9 @@ void ReleaseReferenceArrays();
 // Called after every reload of the arrays (caches built on them register here).
 std::vector<std::function<void()>> &ReferenceArraysReloaded();
 
+// Code is one of CountryCodes (exactly). Answered from a set kept in step with the list, for
+// rules run on every row of a batch.
+bool IsCountryCode(const QString &Code);
 // The country name of a three-digit ISO 3166 code, or "".
 QString GetIsoCode(const QString &CountryCode);
 // Translates between parallel vocabulary tables: OutputArray at the first exact match.

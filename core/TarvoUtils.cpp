@@ -9,6 +9,7 @@
 
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -30,6 +31,7 @@
 #include <QThread>
 #include <QWidget>
 #include <cerrno>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <memory>
@@ -522,6 +524,18 @@ QString NumberOrEmpty(qint64 N)
 int IntValue(const QVariant &V, int WhenNull)
 {
     return V.isNull() ? WhenNull : V.toInt();
+}
+
+QDate CurrentDate()
+{
+    thread_local QDate today;
+    thread_local std::chrono::steady_clock::time_point read;
+    const auto now = std::chrono::steady_clock::now();
+    if (!today.isValid() || now - read >= std::chrono::seconds(1)) {
+        today = QDate::currentDate();
+        read = now;
+    }
+    return today;
 }
 
 QString WriteBoolean(bool B)

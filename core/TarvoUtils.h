@@ -113,6 +113,9 @@ QString PutAnd(const QString &S);                            // every & doubled
 // AName keeping only the first occurrence of AChar.
 QString OnlyOneCharacter(QChar AChar, const QString &AName);
 QString WriteBoolean(bool B); // "Y" or "N"
+// Today's date, the clock read at most once a second: QDate::currentDate reads the time-zone
+// file on every call, which a rule run on every row of a batch would pay each time.
+QDate CurrentDate();
 // Raises a counter for its lifetime: while code sets controls, their change handlers (which
 // look at the counter) stay quiet; while a record operation runs, activation waits.
 struct TCountedScope {

@@ -6,6 +6,7 @@
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
 #include "core/TarvoLog.h"
+#include "core/TarvoUtils.h"
 
 #include <QRegularExpression>
 #include <algorithm>
@@ -400,7 +401,7 @@ int DamIDResult(const QString &DamID, int RegType, const QString &DamCtry,
         return 9;
     if (n >= 11 && n <= 15 && !IsValidIsoText(DamID))
         return 8;
-    if (n > 16 || n == 13 || n == 14 || (n >= 3 && CountryCodes.contains(DamID.left(3))))
+    if (n > 16 || n == 13 || n == 14 || (n >= 3 && IsCountryCode(DamID.left(3))))
         return 7;
     const bool cm = DamID.startsWith(u"CM");
     if (RegType != 1)
@@ -443,7 +444,7 @@ int DamIDErrLevel(int Result, int RegType, const QString &DamID)
 
 int IsValidBirthDate(const QDate &DatBirt)
 {
-    return FieldResults[2] = ErrApp02 = BirthDateResult(DatBirt, QDate::currentDate());
+    return FieldResults[2] = ErrApp02 = BirthDateResult(DatBirt, CurrentDate());
 }
 
 int IsValidBarnName(const QString &BarName, const QString &TypNmbr, bool UseNamSets)

@@ -26,7 +26,10 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStringDecoder>
+#include <iterator>
 #include <memory>
+#include <unordered_map>
+#include <vector>
 
 // ---------------------------------------------------------------------------------------
 // Vocabulary
@@ -263,7 +266,7 @@ QString BreedOfLetter(QChar Letter)
 QString FindCountry(const QString &Code)
 {
     const QString c = Code.trimmed().toUpper();
-    return c.size() == 3 && CountryCodes.contains(c) ? c : QString();
+    return c.size() == 3 && IsCountryCode(c) ? c : QString();
 }
 
 void DecodeTagID(const QString &Value, TImportRecord &R)
@@ -1116,6 +1119,27 @@ QString Tr(const char *Text)
     return QCoreApplication::translate("ImportSets", Text);
 }
 
+// The columns of APPLICATIONS the import writes, each bound for the line. The columns it never
+// writes are left out of the insert (the table has no defaults: they are null).
+const char *const ImportBoundColumns[] = {
+    "FMNGMTID", "FACCNMBR", "FDATBIRT", "FBARNAME", "FUSDACOD", "FAMIDCOD", "FRFIDAIN", "FCOUNCOD",
+    "FCALFSEX", "FREGSETS", "FREGTYPE", "FCALFCOL", "FNUMCALV", "FOPPTSEX", "FPEDREQT", "FSIREREG",
+    "FACDAMID", "FDAMCTRY", "FDAMBARN", "FDAMBREE", "FBREETYP", "FSERDATE", "FPREVDAT", "FPREVSIR",
+    "FAETTYPE", "FRECDATE", "FTRANDAT", "FRECIPID", "FRECCTRY", "FREQCERT", "FIDOPTIO", "FTYPNMBR",
+    "FLEFTEAR", "FRIGHEAR", "FLEFTTAT", "FRIGHTAT", "FLEFTFRZ", "FRIGHFRZ", "FCALFNAM", "FCALFEXT",
+    "FRANNAM1", "FRANNAM2", "FRANNAM3", "FOVPTAGS", "FIMPSTRG", "FAPPISOK"};
+// The columns every imported application holds the same fixed flag in: constants of the
+// statement (no value of the file or the account), so the driver converts nothing for them.
+struct TImportFixedColumn {
+    const char *Name;
+    const char *Flag;
+};
+const TImportFixedColumn ImportFixedColumns[] = {
+    {"FDATISOK", "N"}, {"FETFROZN", "N"}, {"FACCSETS", "Y"}, {"FNAMSETS", "Y"}, {"FAPOLLED", "N"},
+    {"FREQGENT", "N"}, {"FREQBLAD", "N"}, {"FREQTCVM", "N"}, {"FATTTYPE", "N"}, {"FREQCOCO", "N"},
+    {"FREQBY", "N"},   {"FREQHP", "N"},   {"FACTRUSH", "N"}, {"FACCHIST", "N"}};
+constexpr int ImportBoundCount = int(std::size(ImportBoundColumns));
+
 // The write path's state over one run.
 class TImportWriter {
 public:
@@ -1132,22 +1156,39 @@ public:
         m_appRow = TAppRow(m_rowLayout);
         for (int i = 0; i < m_rowLayout.count(); ++i)
             m_slot.insert(m_rowLayout.fieldName(i), i);
-        m_mngmtSlot = m_slot.value(QStringLiteral("FMNGMTID"), -1);
+        for (const char *column : ImportBoundColumns)
+            m_boundSlots.push_back(m_slot.value(QLatin1String(column), -1));
+        for (const TImportFixedColumn &c : ImportFixedColumns)
+            m_fixed.push_back({m_slot.value(QLatin1String(c.Name), -1), QString::fromLatin1(c.Flag)});
     }
 
     void Write(const TImportRecord &Rec);
+    // A line could not be undone: the run's transaction is in doubt and must be rolled back.
+    bool Fatal() const { return !m_fatal.isEmpty(); }
+    const QString &FatalSentence() const { return m_fatal; }
+    const QSqlError &FatalError() const { return m_fatalError; }
 
 private:
     QString ResolveSire(const TImportSire &Sire, QString *Breed);
     QString AssessDam(const TImportRecord &Rec);
     bool Labels(const QString &TypNmbr, std::array<int, 4> &Out);
     void Error(int Line, const QString &Sentence, const QString &Engine);
+    // The position of a column in m_rowLayout, -1 when none; kept by the name's address (each
+    // place names its column with one literal), so a line looks no name up.
+    int SlotOf(const char *Column)
+    {
+        auto it = m_slotOf.find(Column);
+        if (it == m_slotOf.end())
+            it = m_slotOf.emplace(Column, m_slot.value(QLatin1String(Column), -1)).first;
+        return it->second;
+    }
     // Runs a statement prepared once per run (the engine's prepare costs more than the run);
     // Values by parameter name without ":". The query is left on its result.
     QSqlQuery *Exec(const QString &Sql, const QVariantMap &Values, QSqlError *Error = nullptr);
     bool Savepoint(const char *Sql) { return Exec(QString::fromLatin1(Sql), {}) != nullptr; }
     // The application insert, its values bound by position (by name the driver searches the
-    // placeholders for each of the fifty values).
+    // placeholders for each value); a value the previous line bound already is not bound again
+    // (the query keeps its bound values between runs).
     bool ExecInsert(const QVariantList &Row, QSqlError *Error);
     // The account's pending keys and dams, read once (the run is the only writer of its
     // transaction) and kept as the lines change them; read again after a line is undone.
@@ -1164,8 +1205,13 @@ private:
     QHash<QString, std::array<int, 4>> m_labels;
     QHash<QString, QSqlQuery> m_prepared;
     QHash<QString, int> m_slot; // column name -> position in m_rowLayout
-    int m_mngmtSlot = -1;
+    std::unordered_map<const char *, int> m_slotOf;
+    std::vector<int> m_boundSlots;            // ImportBoundColumns -> position in m_rowLayout
+    std::vector<QPair<int, QString>> m_fixed; // ImportFixedColumns: position, flag
     std::unique_ptr<QSqlQuery> m_insert;
+    QVariantList m_bound; // what the insert holds bound, by parameter (invalid: none yet)
+    QString m_fatal;
+    QSqlError m_fatalError;
     bool m_keysRead = false;
     QSet<qint64> m_pendingKeys; // management IDs of the account's pending applications
     QHash<qint64, bool> m_dams; // the account's dams: submitted ('Y') or pending
@@ -1197,34 +1243,45 @@ QSqlQuery *TImportWriter::Exec(const QString &Sql, const QVariantMap &Values, QS
 bool TImportWriter::ExecInsert(const QVariantList &Row, QSqlError *Error)
 {
     if (!m_insert) {
-        QStringList marks;
-        for (int i = 0; i < ApplicationColumns().size(); ++i)
-            marks << QStringLiteral("?");
+        QStringList columns, values;
+        for (const char *column : ImportBoundColumns) {
+            columns << QString::fromLatin1(column);
+            values << QStringLiteral("?");
+        }
+        for (const TImportFixedColumn &c : ImportFixedColumns) {
+            columns << QString::fromLatin1(c.Name);
+            values << u'\'' + QString::fromLatin1(c.Flag) + u'\'';
+        }
         m_insert = std::make_unique<QSqlQuery>(DmdTarvoData->newQuery());
-        if (!m_insert->prepare(QStringLiteral("Insert Into APPLICATIONS (") +
-                               ApplicationColumns().join(u',') + QStringLiteral(") Values (") +
-                               marks.join(u',') + u')')) {
+        if (!m_insert->prepare(QStringLiteral("Insert Into APPLICATIONS (") + columns.join(u',') +
+                               QStringLiteral(") Values (") + values.join(u',') + u')')) {
             if (Error)
                 *Error = m_insert->lastError();
             m_insert.reset();
             return false;
         }
+        m_bound = QVariantList(ImportBoundCount);
     }
-    // Every column in the table's order: the key as the table holds it, empty texts and dates
-    // null (as the entry's insert leaves them out).
-    for (int i = 0; i < ApplicationColumns().size(); ++i) {
-        QVariant v = Row.value(i);
-        if (i == m_mngmtSlot)
+    // The key as the table holds it, empty texts and dates null (as the entry's insert leaves
+    // them out).
+    for (int i = 0; i < ImportBoundCount; ++i) {
+        QVariant v = Row.value(m_boundSlots[size_t(i)]);
+        if (i == 0)
             v = NumberOfText(v.toString());
         else if (v.metaType() == QMetaType::fromType<QString>() && v.toString().trimmed().isEmpty())
             v = QVariant(QMetaType::fromType<QString>());
         else if (v.metaType() == QMetaType::fromType<QDate>() && !v.toDate().isValid())
             v = QVariant(QMetaType::fromType<QDate>());
+        const QVariant &held = m_bound.at(i);
+        if (held.isValid() && held.metaType() == v.metaType() && held.isNull() == v.isNull() && held == v)
+            continue;
         m_insert->bindValue(i, v);
+        m_bound[i] = v;
     }
     if (!m_insert->exec()) {
         if (Error)
             *Error = m_insert->lastError();
+        m_bound = QVariantList(ImportBoundCount); // bound again in full on the next line
         return false;
     }
     return true;
@@ -1398,23 +1455,6 @@ void TImportWriter::Write(const TImportRecord &Rec)
     QString sire = ResolveSire(Rec.Sire, &sireBreed);
     QString prevSire = ResolveSire(Rec.PrevSire, nullptr);
 
-    if (!Savepoint("SAVEPOINT IMPORTLINE")) {
-        ++m_result.NotImported;
-        Error(
-            Rec.Line,
-            QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Writing New Imported Applications."),
-            DmdTarvoData->database().lastError().text().trimmed());
-        return;
-    }
-    const auto undo = [&](const QString &Sentence, const QString &Engine) {
-        Savepoint("ROLLBACK TO SAVEPOINT IMPORTLINE");
-        if (TRatingCache::Active())
-            TRatingCache::Active()->Invalidate(); // the pending dams are as before the line
-        m_keysRead = false;
-        ++m_result.NotImported;
-        Error(Rec.Line, Sentence, Engine);
-    };
-
     QString damId = AssessDam(Rec);
     if (sire.isEmpty())
         sire = QStringLiteral("UNK");
@@ -1446,9 +1486,10 @@ void TImportWriter::Write(const TImportRecord &Rec)
     }
 
     // The row in the layout of APPLICATIONS (then the four label columns), empty values null.
+    // Every column set here is one of ImportBoundColumns (the insert writes no other).
     QVariantList row(m_rowLayout.count());
     const auto set = [this, &row](const char *Column, const QVariant &Value) {
-        const int slot = m_slot.value(QLatin1String(Column), -1);
+        const int slot = SlotOf(Column);
         if (slot >= 0)
             row[slot] = Value;
     };
@@ -1474,17 +1515,14 @@ void TImportWriter::Write(const TImportRecord &Rec)
     set("FDAMBREE", Rec.Dam.Breed);
     set("FBREETYP", Rec.BreeTyp);
     set("FSERDATE", Rec.SerDate);
-    set("FDATISOK", QStringLiteral("N"));
     set("FPREVDAT", Rec.PrevDat);
     set("FPREVSIR", prevSire);
     set("FAETTYPE", Rec.AETType);
-    set("FETFROZN", QStringLiteral("N"));
     set("FRECDATE", Rec.RecDate);
     set("FTRANDAT", Rec.TranDat);
     set("FRECIPID", Rec.RecipID);
     set("FRECCTRY", Rec.RecCtry);
     set("FREQCERT", WriteBoolean(Rec.ReqCert));
-    set("FACCSETS", QStringLiteral("Y"));
     set("FIDOPTIO", Rec.IDOption);
     set("FLEFTEAR", WriteBoolean(Rec.LeftEar));
     set("FRIGHEAR", WriteBoolean(Rec.RighEar));
@@ -1492,21 +1530,13 @@ void TImportWriter::Write(const TImportRecord &Rec)
     set("FRIGHTAT", Rec.RighTat);
     set("FLEFTFRZ", Rec.LeftFrz);
     set("FRIGHFRZ", Rec.RighFrz);
-    set("FNAMSETS", QStringLiteral("Y"));
     set("FCALFNAM", Rec.CalfNam);
     set("FCALFEXT", GetCalfAutoNameExt(Rec.CalfCol, Rec.NumCalv, Rec.BreeTyp, Rec.AETType));
     set("FOVPTAGS", WriteBoolean(Rec.OvPTags));
-    set("FAPOLLED", QStringLiteral("N"));
-    set("FREQGENT", QStringLiteral("N"));
-    set("FREQBLAD", QStringLiteral("N"));
-    set("FREQTCVM", QStringLiteral("N"));
-    set("FATTTYPE", QStringLiteral("N"));
-    set("FREQCOCO", QStringLiteral("N"));
-    set("FREQBY", QStringLiteral("N"));
-    set("FREQHP", QStringLiteral("N"));
-    set("FACTRUSH", QStringLiteral("N"));
-    set("FACCHIST", QStringLiteral("N"));
     set("FIMPSTRG", m_origin);
+    for (const auto &[slot, flag] : m_fixed)
+        if (slot >= 0)
+            row[slot] = flag;
 
     // Named, tagged and rated by the shared rules, as the review rates it.
     m_appRow.Use(row);
@@ -1533,18 +1563,43 @@ void TImportWriter::Write(const TImportRecord &Rec)
     bool failed = false;
     const bool duplicate = IsPendingKey(Rec.MngmtId, &failed);
     if (failed) {
-        undo(QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking."), QString());
+        ++m_result.NotImported;
+        Error(Rec.Line, QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Duplicates Checking."),
+              QString());
         return;
     }
-    if (duplicate) {
-        if (m_settings.KeepDuplicates) {
+    if (duplicate && m_settings.KeepDuplicates) {
+        ++m_result.NotImported;
+        TarvoLogWriteLn(QStringLiteral("Line ") + QString::number(Rec.Line) +
+                        QStringLiteral(": management ID ") + Rec.MngmtId +
+                        QStringLiteral(" is pending already; the existing application was kept."));
+        return;
+    }
+
+    // Nothing is written before the application: an insert that fails (each statement is undone
+    // alone by the engine) leaves the line unwritten. Only a line that replaces a pending
+    // application writes before it (the delete), so only that line runs in a savepoint, which
+    // keeps the old row when the new one fails.
+    const bool savepoint = duplicate;
+    if (savepoint && !Savepoint("SAVEPOINT IMPORTLINE")) {
+        ++m_result.NotImported;
+        Error(
+            Rec.Line,
+            QStringLiteral("Errors trying to Open APPLICATIONS TABLE for Writing New Imported Applications."),
+            DmdTarvoData->database().lastError().text().trimmed());
+        return;
+    }
+    const auto undo = [&](const QString &Sentence, const QString &Engine) {
+        if (savepoint) {
             Savepoint("ROLLBACK TO SAVEPOINT IMPORTLINE");
-            ++m_result.NotImported;
-            TarvoLogWriteLn(QStringLiteral("Line ") + QString::number(Rec.Line) +
-                            QStringLiteral(": management ID ") + Rec.MngmtId +
-                            QStringLiteral(" is pending already; the existing application was kept."));
-            return;
+            if (TRatingCache::Active())
+                TRatingCache::Active()->Invalidate(); // the pending dams are as before the line
+            m_keysRead = false;
         }
+        ++m_result.NotImported;
+        Error(Rec.Line, Sentence, Engine);
+    };
+    if (duplicate) {
         TDbFailure failure;
         if (!DeleteApplicationRows(Rec.MngmtId, m_acc, QDateTime(), true, &failure) ||
             !RemovePicturesOfDeletedApplication(m_acc, Rec.MngmtId, true, &failure)) {
@@ -1556,14 +1611,6 @@ void TImportWriter::Write(const TImportRecord &Rec)
         if (m_dams.value(NumberOfText(Rec.MngmtId), true) == false)
             m_dams.remove(NumberOfText(Rec.MngmtId)); // its pending-dam row went with it
     }
-    if (Rec.CalfSex == u"F") {
-        QSqlError error;
-        if (!RecordDam(Rec.MngmtId, &error)) {
-            undo(QStringLiteral("Errors trying to Open PENDING DAMS TABLE for Inserting Records."),
-                 error.text().trimmed());
-            return;
-        }
-    }
     QSqlError error;
     if (!ExecInsert(row, &error)) {
         undo(
@@ -1571,7 +1618,27 @@ void TImportWriter::Write(const TImportRecord &Rec)
             error.text().trimmed());
         return;
     }
-    // Left in place: the next line's savepoint of the same name releases it (one statement a line).
+    if (Rec.CalfSex == u"F" && !RecordDam(Rec.MngmtId, &error)) {
+        const QString sentence =
+            QStringLiteral("Errors trying to Open PENDING DAMS TABLE for Inserting Records.");
+        // Without a savepoint the application just inserted is taken out again: it is the
+        // account's only pending row with this key (a duplicate was kept or deleted above). The
+        // failed dam statement itself changed nothing.
+        if (!savepoint) {
+            QSqlError undoError;
+            if (!Exec(QStringLiteral("Delete From APPLICATIONS Where FACCNMBR = :A And FMNGMTID = :M And "
+                                     "FACCHIST = 'N'"),
+                      {{"A", m_acc}, {"M", NumberOfText(Rec.MngmtId)}}, &undoError)) {
+                m_fatal = sentence;
+                m_fatalError = undoError;
+                return;
+            }
+        }
+        undo(sentence, error.text().trimmed());
+        return;
+    }
+    if (savepoint)
+        Savepoint("RELEASE SAVEPOINT IMPORTLINE"); // later statements keep no undo for the line
     m_pendingKeys.insert(NumberOfText(Rec.MngmtId));
     ++m_result.Imported;
 }
@@ -1658,6 +1725,10 @@ TImportResult PerformImport(const TImportSettings &S, const TImportProgress &Pro
         for (TImportRecord &r : records) {
             r.Line = i + 1;
             writer.Write(r);
+            if (writer.Fatal()) {
+                ItIsSire = wasItIsSire;
+                return abort(writer.FatalSentence(), writer.FatalError());
+            }
         }
         if (Progress)
             Progress(i + 1, int(lines.size()), result.Imported);

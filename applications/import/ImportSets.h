@@ -9,8 +9,9 @@
 // record in file order: its sires are looked up and added to the user's list, its dam ID is
 // assessed against the pending dams (a dam added by an earlier line counts), it is completed
 // from the account, named, given its tag type, rated with the shared rules, checked for a
-// duplicate and inserted with its pending dam. Each line runs in a savepoint: a line that
-// fails is undone alone and counted as not imported.
+// duplicate and inserted with its pending dam. A line that fails is undone alone and counted
+// as not imported (the application is written before its dam, so only a line that replaces a
+// pending application needs a savepoint).
 
 #include <QDate>
 #include <QDateTime>
@@ -241,6 +242,7 @@ struct TImportResult {
 using TImportProgress = std::function<void(int LinesDone, int LinesTotal, int Imported)>;
 // The whole import of Settings.FileName into Settings.AccNmbr (the account is made current).
 // Reads the file first; then one transaction: the delete of the pending applications and dams
-// (DeletePending), every line in its savepoint, the sires added, the IMPORTS row. A failure
-// outside a line rolls everything back. Writes its trace and counter lines to the log.
+// (DeletePending), every line (a failing line undone alone), the sires added, the IMPORTS row.
+// A failure outside a line, or a line that cannot be undone, rolls everything back. Writes its
+// trace and counter lines to the log.
 TImportResult PerformImport(const TImportSettings &Settings, const TImportProgress &Progress = {});

@@ -214,24 +214,62 @@ private Q_SLOTS:
     }
 
     // A line whose insert fails is undone alone: counted, reported with file and line, and the
-    // row it would have overwritten is kept.
+    // row it would have overwritten is kept; a new female calf whose insert fails leaves no
+    // pending dam.
     void failingLineInTheMiddle()
     {
         QVERIFY(AddApplication(2, Acc, {{"FBARNAME", "KEEPME"}}));
         const QString file = WriteLines("mid.hfr", {Line({{6, "1"}, {7, "A"}, {17, "F"}}),
                                                     Line({{6, "2"}, {7, QString(31, 'B')}, {17, "F"}}),
-                                                    Line({{6, "3"}, {7, "C"}, {17, "M"}})});
+                                                    Line({{6, "3"}, {7, "C"}, {17, "M"}}),
+                                                    Line({{6, "4"}, {7, QString(31, 'D')}, {17, "F"}})});
         const TImportResult r = PerformImport(Settings(file));
+        QVERIFY(r.Committed);
+        QCOMPARE(r.Imported, 2);
+        QCOMPARE(r.NotImported, 2);
+        QCOMPARE(r.Errors.size(), 2);
+        QVERIFY2(r.Errors.first().contains("mid.hfr") && r.Errors.first().contains("line 2"),
+                 qPrintable(r.Errors.first()));
+        QVERIFY2(r.Errors.last().contains("line 4"), qPrintable(r.Errors.last()));
+        QCOMPARE(Pending(2, "FBARNAME"), QStringLiteral("KEEPME"));
+        QCOMPARE(Pending(1, "FBARNAME") + Pending(3, "FBARNAME"), QStringLiteral("AC"));
+        QCOMPARE(QueryRows("Select FMNGMTID From PENDING_DAMS Where FACCNMBR = :A Order By FMNGMTID",
+                           {{"A", Acc}}),
+                 QStringList{"1"});
+        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FMNGMTID = 4"), 0);
+    }
+
+    // A pending dam that cannot be written takes its line's application out again; when that
+    // fails too, nothing of the run stays.
+    void damFailureUndoesTheLine()
+    {
+        QVERIFY(ExecSql("Create Exception E_NO_DAM 'no dam'"));
+        QVERIFY(
+            ExecSql("Create Trigger T_NO_DAM For PENDING_DAMS Before Insert As Begin If (New.FMNGMTID = 77) "
+                    "Then Exception E_NO_DAM; End"));
+        TImportResult r = PerformImport(
+            Settings(WriteLines("dam.hfr", {Line({{6, "76"}, {17, "F"}}), Line({{6, "77"}, {17, "F"}}),
+                                            Line({{6, "78"}, {17, "F"}})})));
         QVERIFY(r.Committed);
         QCOMPARE(r.Imported, 2);
         QCOMPARE(r.NotImported, 1);
         QCOMPARE(r.Errors.size(), 1);
-        QVERIFY2(r.Errors.first().contains("mid.hfr") && r.Errors.first().contains("2"),
-                 qPrintable(r.Errors.first()));
-        QCOMPARE(Pending(2, "FBARNAME"), QStringLiteral("KEEPME"));
-        QCOMPARE(Pending(1, "FBARNAME") + Pending(3, "FBARNAME"), QStringLiteral("AC"));
-        QCOMPARE(
-            Count("Select Count(*) From PENDING_DAMS Where FACCNMBR = :A And FMNGMTID = 1", {{"A", Acc}}), 1);
+        QVERIFY2(r.Errors.first().contains("dam.hfr, line 2"), qPrintable(r.Errors.first()));
+        const QString pending = "Select FMNGMTID From APPLICATIONS Where FACCNMBR = :A Order By FMNGMTID";
+        const QString dams = "Select FMNGMTID From PENDING_DAMS Where FACCNMBR = :A Order By FMNGMTID";
+        QCOMPARE(QueryRows(pending, {{"A", Acc}}), (QStringList{"76", "78"}));
+        QCOMPARE(QueryRows(dams, {{"A", Acc}}), (QStringList{"76", "78"}));
+
+        QVERIFY(ExecSql("Create Exception E_NO_DELETE 'no delete'"));
+        QVERIFY(ExecSql("Create Trigger T_NO_DELETE For APPLICATIONS Before Delete As Begin Exception "
+                        "E_NO_DELETE; End"));
+        r = PerformImport(
+            Settings(WriteLines("dam2.hfr", {Line({{6, "79"}, {17, "F"}}), Line({{6, "77"}, {17, "F"}})})));
+        QVERIFY(!r.Committed);
+        QCOMPARE(r.Imported, 0);
+        QCOMPARE(r.Errors.size(), 1);
+        QCOMPARE(QueryRows(pending, {{"A", Acc}}), (QStringList{"76", "78"}));
+        QCOMPARE(QueryRows(dams, {{"A", Acc}}), (QStringList{"76", "78"}));
     }
 
     // Dates are bound as dates, whatever the locale's short format.

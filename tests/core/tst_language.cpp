@@ -159,6 +159,26 @@ private Q_SLOTS:
         QVERIFY(DialogSeam::shown().isEmpty());
     }
 
+    // The set behind IsCountryCode follows every change of the list: reloads, additions,
+    // removals, a cleared list.
+    void countryCodeSetFollowsTheList()
+    {
+        const QStringList kept = CountryCodes;
+        CountryCodes = {"USA", "CAN"};
+        QVERIFY(IsCountryCode("CAN"));
+        QVERIFY(!IsCountryCode("MEX"));
+        CountryCodes << "MEX";
+        QVERIFY(IsCountryCode("MEX"));
+        CountryCodes.removeAll("CAN");
+        QVERIFY(!IsCountryCode("CAN"));
+        CountryCodes[0] = "ARG";
+        QVERIFY(!IsCountryCode("USA"));
+        QVERIFY(IsCountryCode("ARG"));
+        CountryCodes.clear();
+        QVERIFY(!IsCountryCode("ARG"));
+        CountryCodes = kept;
+    }
+
     void emptyReferenceTableIsAFatalError()
     {
         TempProgramFolder folder;
