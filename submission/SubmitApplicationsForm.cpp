@@ -13,6 +13,7 @@
 #include "core/TarvoMessages.h"
 #include "core/TarvoUtils.h"
 #include "core/UserOptions.h"
+#include "core/platform/ChildProcesses.h"
 #include "rules/AccountState.h"
 #include "rules/Identifiers.h"
 
@@ -424,10 +425,12 @@ void TFrmSubmitApps::btnDisplayTestsClick()
     if (!m_outcome.TestsFile)
         return;
     const QString path = ArchiveFolder() + m_outcome.Names.TstFile;
-    if (OpenTextFile)
+    if (OpenTextFile) {
         OpenTextFile(path);
-    else
+    } else {
+        KeepFilesFromChildren(); // the editor must not hold the database open
         QDesktopServices::openUrl(QUrl::fromLocalFile(path));
+    }
 }
 
 // ---------------------------------------------------------------------------------------

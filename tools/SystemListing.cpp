@@ -1,6 +1,7 @@
 #include "SystemListing.h"
 
 #include "core/TarvoGlobals.h"
+#include "core/platform/ChildProcesses.h"
 #include "submission/FtpClient.h"
 
 #include <QDir>
@@ -49,6 +50,7 @@ QString ProcessName(const QString &folder)
 std::optional<QList<TServiceInfo>> SystemServices()
 {
     QProcess systemctl;
+    KeepFilesFromChildren();
     systemctl.start(QStringLiteral("systemctl"),
                     {QStringLiteral("list-units"), QStringLiteral("--type=service"), QStringLiteral("--all"),
                      QStringLiteral("--no-legend"), QStringLiteral("--plain"), QStringLiteral("--no-pager")});

@@ -9,6 +9,7 @@
 #include "TarvoLog.h"
 #include "TarvoMainForm.h"
 #include "TarvoMessages.h"
+#include "platform/ChildProcesses.h"
 #include "platform/SingleInstance.h"
 #include "platform/Taskbar.h"
 
@@ -20,6 +21,16 @@
 #include <QtTest>
 
 namespace {
+// The files a program started now holds open, as the paths of its descriptors.
+QStringList FilesOfAChild()
+{
+    QProcess child;
+    child.start("sh", {"-c", "for f in /proc/$$/fd/*; do readlink \"$f\"; done"});
+    if (!child.waitForFinished(10000))
+        return {"(the child did not finish)"};
+    return QString::fromLocal8Bit(child.readAllStandardOutput()).split('\n', Qt::SkipEmptyParts);
+}
+
 QStringList LogLines(const QString &folder)
 {
     return QString::fromUtf8(ReadAll(folder + "TarvoLog.log")).split("\r\n");
@@ -45,6 +56,21 @@ private Q_SLOTS:
     {
         DialogSeam::setEnabled(true);
         DialogSeam::clear();
+    }
+
+    // A program started while connected (an editor on the tests request file) would keep the
+    // engine's lock on the database after TarvoID ends.
+    void programsStartedDoNotInheritTheDatabase()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        const QString database = QFileInfo(folder.file("Data/TARVODB.GDB")).canonicalFilePath();
+        QVERIFY(!database.isEmpty());
+        QVERIFY2(FilesOfAChild().contains(database), "the engine's descriptor is inherited by default");
+        KeepFilesFromChildren();
+        const QStringList held = FilesOfAChild();
+        QVERIFY2(!held.contains(database), qPrintable(held.join(", ")));
+        QVERIFY(DmdTarvoData->connected());
     }
 
     void freshFolderWritesHeaderCheckupAndBanners()
