@@ -429,16 +429,15 @@ QString TFrmTarvoMain::SubmitDeclaration()
     // The same text in both languages. One line per paragraph: the box wraps each at its own
     // width (fixed line breaks of their own would be broken again in between).
     const QString association = Corvanta::LegalName;
-    return "In using this program, I subject myself to all of the provisions of the Constitution and Bylaws "
-           "of the " +
+    return "In using this program, I subject myself to all of the provisions of the Constitution and "
+           "Bylaws of the " +
            association +
            ", now existing or as amended.\n\n"
-           "It is guaranteed that all matters stated herein are true and correct, including any registration "
-           "or "
-           "identification of the animal for which this application is made using approved eartags or other "
-           "approved form of identification.\n\n"
-           "In addition, I agree that all records or information of any kind on animals submitted under this "
-           "program may be obtained and used by " +
+           "It is guaranteed that all matters stated herein are true and correct, including any "
+           "registration or identification of the animal for which this application is made using "
+           "approved eartags or other approved form of identification.\n\n"
+           "In addition, I agree that all records or information of any kind on animals submitted "
+           "under this program may be obtained and used by " +
            association + " in its several programs.\n\nSubmit Now?";
 }
 
