@@ -3,6 +3,8 @@
 // Statements start the transaction implicitly (newQuery); code that writes ends its work
 // with hardCommit(). Values are always bound, never pasted into SQL text.
 
+#include "DatabaseLocation.h"
+
 #include <QObject>
 #include <QSqlDatabase>
 #include <QSqlError>
@@ -24,6 +26,13 @@ public:
 
     // Connects to a database file (tests and the restore use it directly).
     bool connectTo(const QString &path, QSqlError *error = nullptr);
+    // Connects where Location says: the embedded file or a database server. On a server every
+    // transaction reads committed data and waits for a locked row at most DatabaseLockTimeout()
+    // seconds.
+    bool connectTo(const TDatabaseLocation &Location, QSqlError *error = nullptr);
+    // The database is on a server that other programs share.
+    bool serverMode() const { return m_location.Server; }
+    const TDatabaseLocation &location() const { return m_location; }
     void disconnect();
     bool connected() const;
     QString databasePath() const { return m_path; }
@@ -45,10 +54,15 @@ private:
     void ensureTransaction();
     QString m_connection;
     QString m_path;
+    TDatabaseLocation m_location;
     bool m_inTransaction = false;
 };
 
 inline TDmdTarvoData *DmdTarvoData = nullptr;
+
+// Seconds a write on a server waits for a row another program holds (10, or
+// TARVOID_LOCK_TIMEOUT for tests).
+int DatabaseLockTimeout();
 
 // The database file below the program folder.
 QString TarvoDatabaseFile();
