@@ -441,7 +441,7 @@ void TFrmManualApps::LoadApplications(const QString &ADescrip, const QString &AH
     }
     const TEntryKey key = EntryKey(ui->cbxSelectApplication->itemData(target));
     QSqlRecord row;
-    const bool loaded = ReadApplication(key, Pend, row, &failure);
+    const bool loaded = ReadApplication(key, Pend, row, &failure, &m_storedVersion);
     if (loaded)
         LoadFromFields(row);
     else if (failure.Error.isValid())
@@ -484,6 +484,7 @@ void TFrmManualApps::ShowEmptyList()
     m_showData = false;
     VNewRecd = false;
     m_stored.clear();
+    m_storedVersion = -1;
     m_storedStatus = 0;
     m_storedSubmitted = QDateTime();
     m_refresh->ResetChecks();
@@ -686,6 +687,7 @@ void TFrmManualApps::btnNewClick()
     // A new calf shares no identifier, name or parent with the record shown before it.
     ClearRecordTexts();
     m_stored.clear();
+    m_storedVersion = -1;
     m_storedStatus = 0;
     m_storedSubmitted = QDateTime();
     m_refresh->ForgetDuplicate();
@@ -761,6 +763,7 @@ bool TFrmManualApps::InsertOrReplace()
     r.SeriesInUse = TagSerPr == 2 || TagSerPr == 3;
     r.Stored = m_stored;
     r.StoredStatus = m_storedStatus;
+    r.StoredVersion = m_storedVersion;
     m_attach->FillSaveRequest(r);
     if (VNewRecd || m_stored.isEmpty())
         r.Action = TSaveRequest::Kind::Insert;
@@ -788,6 +791,7 @@ bool TFrmManualApps::InsertOrReplace()
     VAppDesc = mngmt;
     m_lastAcc = acc;
     TAccNmbr = acc;
+    m_storedVersion = outcome.Version;
     return true;
 }
 

@@ -35,7 +35,9 @@ bool ParseServerLocation(const QString &Text, TDatabaseLocation &L)
     QString host = colon > 0 ? text.left(colon).trimmed() : QString();
     const QString path = colon > 0 ? text.mid(colon + 1).trimmed() : QString();
     if (host.isEmpty() || path.isEmpty()) {
-        L.Error = Tr("The database location \"%1\" is not of the form host[/port]:path.").arg(text);
+        L.Error = Tr(QT_TRANSLATE_NOOP("TDatabaseLocation",
+                                       "The database location \"%1\" is not of the form host[/port]:path."))
+                      .arg(text);
         return false;
     }
     const qsizetype slash = host.indexOf(u'/');
@@ -43,13 +45,18 @@ bool ParseServerLocation(const QString &Text, TDatabaseLocation &L)
         bool ok = false;
         const int port = host.mid(slash + 1).toInt(&ok);
         if (!ok || port < 1 || port > 65535) {
-            L.Error = Tr("The database location \"%1\" names no valid port.").arg(text);
+            L.Error = Tr(QT_TRANSLATE_NOOP("TDatabaseLocation",
+                                           "The database location \"%1\" names no valid port."))
+                          .arg(text);
             return false;
         }
         L.Port = port;
         host = host.left(slash);
         if (host.isEmpty()) {
-            L.Error = Tr("The database location \"%1\" is not of the form host[/port]:path.").arg(text);
+            L.Error =
+                Tr(QT_TRANSLATE_NOOP("TDatabaseLocation",
+                                     "The database location \"%1\" is not of the form host[/port]:path."))
+                    .arg(text);
             return false;
         }
     }
@@ -75,14 +82,19 @@ TDatabaseLocation ReadDatabaseLocation()
         const QFileDevice::Permissions others = QFileDevice::ReadGroup | QFileDevice::WriteGroup |
                                                 QFileDevice::ReadOther | QFileDevice::WriteOther;
         if (QFile::permissions(file) & others) {
-            L.Error = Tr("The database settings file %1 may be read by other users; make it readable by its "
-                         "owner only.")
-                          .arg(file);
+            L.Error =
+                Tr(QT_TRANSLATE_NOOP(
+                       "TDatabaseLocation",
+                       "The database settings file %1 may be read by other users; make it readable by its "
+                       "owner only."))
+                    .arg(file);
             return L;
         }
         QFile f(file);
         if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) {
-            L.Error = Tr("The database settings file %1 cannot be read.").arg(file);
+            L.Error =
+                Tr(QT_TRANSLATE_NOOP("TDatabaseLocation", "The database settings file %1 cannot be read."))
+                    .arg(file);
             return L;
         }
         QString database;
@@ -101,8 +113,10 @@ TDatabaseLocation ReadDatabaseLocation()
             else if (key == u"password")
                 L.Password = value;
             else {
-                L.Error =
-                    Tr("The database settings file %1 has a line it does not understand: %2").arg(file, line);
+                L.Error = Tr(QT_TRANSLATE_NOOP(
+                                 "TDatabaseLocation",
+                                 "The database settings file %1 has a line it does not understand: %2"))
+                              .arg(file, line);
                 return L;
             }
         }
@@ -110,6 +124,8 @@ TDatabaseLocation ReadDatabaseLocation()
             return L;
     }
     if (L.Error.isEmpty() && (L.User.isEmpty() || L.Password.isEmpty()))
-        L.Error = Tr("The database server %1 is named without its user and password.").arg(L.Text());
+        L.Error = Tr(QT_TRANSLATE_NOOP("TDatabaseLocation",
+                                       "The database server %1 is named without its user and password."))
+                      .arg(L.Text());
     return L;
 }

@@ -20,6 +20,9 @@ namespace {
 // The transaction parameters of server mode, or none (the engine's defaults) for the embedded file.
 std::atomic<bool> ServerTransactions{false};
 std::atomic<int> LockTimeoutSeconds{10};
+// The next transaction the driver starts is a snapshot (a save that must not overwrite a row
+// another program changed after the snapshot began).
+std::atomic<bool> NextIsSnapshot{false};
 } // namespace
 
 int DatabaseLockTimeout()
@@ -63,11 +66,22 @@ extern "C" ISC_STATUS ISC_EXPORT_VARARG isc_start_transaction(ISC_STATUS *Status
                            char((timeout >> 8) & 0xff),
                            char((timeout >> 16) & 0xff),
                            char((timeout >> 24) & 0xff)};
+    const char snapshot[] = {isc_tpb_version3,
+                             isc_tpb_write,
+                             isc_tpb_concurrency,
+                             isc_tpb_wait,
+                             isc_tpb_lock_timeout,
+                             4,
+                             char(timeout & 0xff),
+                             char((timeout >> 8) & 0xff),
+                             char((timeout >> 16) & 0xff),
+                             char((timeout >> 24) & 0xff)};
+    const bool isSnapshot = NextIsSnapshot.exchange(false);
     if (ServerTransactions.load())
         for (TTeb &t : tebs)
             if (t.TpbLength == 0) {
-                t.Tpb = server;
-                t.TpbLength = int(sizeof server);
+                t.Tpb = isSnapshot ? snapshot : server;
+                t.TpbLength = int(isSnapshot ? sizeof snapshot : sizeof server);
             }
     return isc_start_multiple(Status, Handle, Count, tebs.data());
 }
@@ -257,6 +271,16 @@ void TDmdTarvoData::ensureTransaction()
     if (m_inTransaction || !connected())
         return;
     m_inTransaction = database().transaction();
+}
+
+bool TDmdTarvoData::startSnapshot()
+{
+    if (!hardCommit() || !connected())
+        return false;
+    NextIsSnapshot = m_location.Server;
+    ensureTransaction();
+    NextIsSnapshot = false;
+    return m_inTransaction;
 }
 
 QSqlQuery TDmdTarvoData::newQuery()

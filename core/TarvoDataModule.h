@@ -40,6 +40,10 @@ public:
     // A statement on the one connection, inside the one transaction (started if needed).
     QSqlQuery newQuery();
     bool inTransaction() const { return m_inTransaction; }
+    // Commits open work and starts the next transaction now; on a server it is a snapshot, so a
+    // write to a row that another program changed after it began fails (update conflict) instead
+    // of overwriting that change. Embedded: the usual transaction.
+    bool startSnapshot();
     // Commits when a transaction is active.
     bool hardCommit();
     void rollback();

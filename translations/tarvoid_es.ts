@@ -424,6 +424,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>The application is no longer among the pending applications.</source>
         <translation>La aplicación ya no está entre las aplicaciones pendientes.</translation>
     </message>
+    <message>
+        <source>This application is being changed on another computer. Nothing was saved; load it again to see the other changes.</source>
+        <translation>Esta aplicación está siendo modificada en otra computadora. No se guardó nada; cárguela de nuevo para ver los otros cambios.</translation>
+    </message>
 </context>
 <context>
     <name>Propagation</name>
@@ -940,6 +944,33 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>a file or folder of that name is already there.</source>
         <translation>ya existe un archivo o carpeta con ese nombre.</translation>
+    </message>
+</context>
+<context>
+    <name>TDatabaseLocation</name>
+    <message>
+        <source>The database location &quot;%1&quot; is not of the form host[/port]:path.</source>
+        <translation>La ubicación de la base de datos &quot;%1&quot; no tiene la forma servidor[/puerto]:ruta.</translation>
+    </message>
+    <message>
+        <source>The database location &quot;%1&quot; names no valid port.</source>
+        <translation>La ubicación de la base de datos &quot;%1&quot; no indica un puerto válido.</translation>
+    </message>
+    <message>
+        <source>The database settings file %1 may be read by other users; make it readable by its owner only.</source>
+        <translation>El archivo de configuración de la base de datos %1 puede ser leído por otros usuarios; hágalo legible solo por su propietario.</translation>
+    </message>
+    <message>
+        <source>The database settings file %1 cannot be read.</source>
+        <translation>El archivo de configuración de la base de datos %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The database settings file %1 has a line it does not understand: %2</source>
+        <translation>El archivo de configuración de la base de datos %1 tiene una línea que no se entiende: %2</translation>
+    </message>
+    <message>
+        <source>The database server %1 is named without its user and password.</source>
+        <translation>El servidor de base de datos %1 está indicado sin su usuario y contraseña.</translation>
     </message>
 </context>
 <context>

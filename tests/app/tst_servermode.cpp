@@ -6,14 +6,19 @@
 #include "FtpServer.h"
 #include "TestSupport.h"
 
+#include "ManualApplications.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
+#include "TarvoLanguage.h"
 #include "TarvoMessages.h"
 
+#include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <QSqlRecord>
 #include <QtTest>
 
 namespace {
@@ -42,6 +47,35 @@ QSqlDatabase OtherConnection(const FirebirdServer &Server, const QString &Path, 
     db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
     db.open();
     return db;
+}
+// One desktop entering Count applications into Account from management ID First on, each saved as
+// the entry screen saves it; the exit code counts the saves that failed (100: no connection).
+int EnterApplications(const QString &Account, int First, int Count)
+{
+    TDmdTarvoData data;
+    if (data.DataModuleCreate() != TDmdTarvoData::StartResult::Connected)
+        return 100;
+    int failed = 0;
+    for (int id = First; id < First + Count; ++id) {
+        TSaveRequest r;
+        r.Action = TSaveRequest::Kind::Insert;
+        r.Values = PlainApplication(id, Account);
+        r.Values.insert("FCALFSEX", "M");
+        failed += SaveApplication(r).Done ? 0 : 1;
+    }
+    return failed;
+}
+
+// An update of the calf's name as the entry screen asks for it.
+TSaveRequest NameChange(const QString &Account, int MngmtId, const QString &Name, qint64 Version)
+{
+    TSaveRequest r;
+    r.Action = TSaveRequest::Kind::Update;
+    r.Stored = {{"FMNGMTID", QString::number(MngmtId)}, {"FACCNMBR", Account}, {"FCALFNAM", "LOADED"}};
+    r.Values = r.Stored;
+    r.Values.insert("FCALFNAM", Name);
+    r.StoredVersion = Version;
+    return r;
 }
 } // namespace
 
@@ -188,7 +222,123 @@ private Q_SLOTS:
         }
         QSqlDatabase::removeDatabase("other");
     }
+
+    // Two desktops enter applications into one account at the same moment: every row arrives.
+    void twoDesktopsEnterIntoOneAccount()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        {
+            TDmdTarvoData data;
+            QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+            QVERIFY(AddAccountRow("EN0001", 11));
+            QVERIFY(ExecSql("Delete From APPLICATIONS Where FACCNMBR = 'EN000111'"));
+        }
+        QTemporaryDir homeA, homeB;
+        QProcess a, b;
+        for (auto [p, home] : {std::pair{&a, &homeA}, std::pair{&b, &homeB}}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TARVOID_HOME", home->path());
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::ForwardedChannels);
+        }
+        a.start(QCoreApplication::applicationFilePath(), {"--enter", "EN000111", "1000", "150"});
+        b.start(QCoreApplication::applicationFilePath(), {"--enter", "EN000111", "2000", "150"});
+        QVERIFY(a.waitForFinished(240000) && b.waitForFinished(240000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        QCOMPARE(QueryRows("Select Count(*), Count(Distinct FMNGMTID), Min(FMNGMTID), Max(FMNGMTID) From "
+                           "APPLICATIONS Where FACCNMBR = 'EN000111' And FACCHIST = 'N'"),
+                 QStringList{"300|300|1000|2149"});
+    }
+
+    // Two clerks save the same application: the later save is refused with a message in both
+    // languages and nothing is lost; a row another program holds is refused after the lock
+    // time-out, not waited for.
+    void twoSavesOfOneApplication()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        qputenv("TARVOID_LOCK_TIMEOUT", "1");
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        const QString acc = "SV000111";
+        QVERIFY(AddAccountRow("SV0001", 11));
+        QVERIFY(AddApplication(100, acc, {{"FCALFNAM", "LOADED"}}));
+        const QString name =
+            "Select FCALFNAM From APPLICATIONS Where FACCNMBR = 'SV000111' And FMNGMTID = 100";
+        const auto load = [&] {
+            QSqlRecord row;
+            qint64 version = -1;
+            TDbFailure failure;
+            const bool read = ReadApplication({"100", acc, QDateTime()}, true, row, &failure, &version);
+            data.hardCommit();
+            return read && row.indexOf("TARVO_ROWVERSION") < 0 ? version : -2;
+        };
+        const qint64 loaded = load();
+        QVERIFY(loaded > 0);
+
+        QSqlDatabase other = OtherConnection(m_server, m_database, "clerk");
+        QVERIFY2(other.isOpen(), qPrintable(other.lastError().text()));
+        {
+            QSqlQuery q(other);
+            QVERIFY(q.exec("Update APPLICATIONS Set FCALFNAM = 'THEIRS' Where FACCNMBR = 'SV000111' And "
+                           "FMNGMTID = 100"));
+        }
+        TSaveOutcome outcome = SaveApplication(NameChange(acc, 100, "MINE", loaded));
+        QVERIFY(!outcome.Done);
+        QCOMPARE(outcome.Refusal, ChangedElsewhereText());
+        QVERIFY(outcome.Refusal.contains("this application is being changed on another computer",
+                                         Qt::CaseInsensitive));
+        QCOMPARE(QueryRows(name), QStringList{"THEIRS"});
+        ApplyLanguage(2);
+        const QString spanish = ChangedElsewhereText();
+        ApplyLanguage(1);
+        QVERIFY2(spanish.startsWith(
+                     QString::fromUtf8("Esta aplicación está siendo modificada en otra computadora")),
+                 qPrintable(spanish));
+
+        // Loaded again, the save goes through, and so does the next one from the same screen.
+        outcome = SaveApplication(NameChange(acc, 100, "MINE", load()));
+        QVERIFY2(outcome.Done,
+                 qPrintable(outcome.Refusal + outcome.Failure.Sentence + outcome.Failure.Error.text()));
+        outcome = SaveApplication(NameChange(acc, 100, "MINE AGAIN", outcome.Version));
+        QVERIFY(outcome.Done);
+        QCOMPARE(QueryRows(name), QStringList{"MINE AGAIN"});
+
+        // Another program holds the row (its save not yet committed).
+        const qint64 current = load();
+        QVERIFY(other.transaction());
+        {
+            QSqlQuery hold(other);
+            QVERIFY(hold.exec("Update APPLICATIONS Set FCALFNAM = 'HELD' Where FACCNMBR = 'SV000111' And "
+                              "FMNGMTID = 100"));
+        }
+        QElapsedTimer waited;
+        waited.start();
+        outcome = SaveApplication(NameChange(acc, 100, "MINE THIRD", current));
+        QVERIFY2(waited.elapsed() < 30000, "the save waited far beyond its lock time-out");
+        QVERIFY(!outcome.Done);
+        QCOMPARE(outcome.Refusal, ChangedElsewhereText());
+        QVERIFY(other.commit());
+        QCOMPARE(QueryRows(name), QStringList{"HELD"});
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("clerk");
+    }
 };
 
-QTEST_MAIN(TestServerMode)
+int main(int argc, char **argv)
+{
+    QApplication app(argc, argv);
+    if (argc == 5 && QByteArray(argv[1]) == "--enter")
+        return EnterApplications(QString::fromLatin1(argv[2]), atoi(argv[3]), atoi(argv[4]));
+    TestServerMode test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#if 0
+#endif
 #include "tst_servermode.moc"
