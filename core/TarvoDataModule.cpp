@@ -115,7 +115,8 @@ QString TarvoDatabaseFile()
 }
 
 TDmdTarvoData::TDmdTarvoData(QObject *parent)
-    : QObject(parent), m_connection("tarvo-" + QUuid::createUuid().toString(QUuid::WithoutBraces))
+    : QObject(parent), m_connection("tarvo-" + QUuid::createUuid().toString(QUuid::WithoutBraces)),
+      m_lockConnection(m_connection + "-locks")
 {
     DmdTarvoData = this;
 }
@@ -240,8 +241,72 @@ bool TDmdTarvoData::connectTo(const TDatabaseLocation &location, QSqlError *erro
     return true;
 }
 
+bool TDmdTarvoData::holdLock(const QString &Key, QSqlError *error)
+{
+    if (!m_location.Server)
+        return true;
+    if (!QSqlDatabase::contains(m_lockConnection)) {
+        QSqlDatabase db = QSqlDatabase::cloneDatabase(m_connection, m_lockConnection);
+        if (!db.open()) {
+            if (error)
+                *error = db.lastError();
+            QSqlDatabase::removeDatabase(m_lockConnection);
+            return false;
+        }
+    }
+    QSqlDatabase db = QSqlDatabase::database(m_lockConnection, false);
+    QSqlQuery q(db);
+    if (!m_locking && !q.exec("Select 1 From TARVO_LOCKS Where 1 = 0") &&
+        !q.exec("Create Table TARVO_LOCKS (FLOCKKEY VarChar(60) Not Null Primary Key)") &&
+        !q.exec("Select 1 From TARVO_LOCKS Where 1 = 0")) {
+        // Neither made here nor by another program that started at the same moment.
+        if (error)
+            *error = q.lastError();
+        return false;
+    }
+    // The row exists once; a second insert (here or elsewhere) fails harmlessly.
+    q.prepare("Insert Into TARVO_LOCKS (FLOCKKEY) Values (:K)");
+    q.bindValue(":K", Key);
+    q.exec();
+    // The lock itself: the row taken in a transaction that stays open until releaseLocks().
+    if (!m_locking) {
+        if (!db.transaction()) {
+            if (error)
+                *error = db.lastError();
+            return false;
+        }
+        m_locking = true;
+    }
+    QSqlQuery lock(db);
+    lock.prepare("Select FLOCKKEY From TARVO_LOCKS Where FLOCKKEY = :K With Lock");
+    lock.bindValue(":K", Key);
+    if (!lock.exec() || !lock.next()) {
+        if (error)
+            *error = lock.lastError();
+        return false;
+    }
+    return true;
+}
+
+void TDmdTarvoData::releaseLocks()
+{
+    if (!QSqlDatabase::contains(m_lockConnection))
+        return;
+    {
+        QSqlDatabase db = QSqlDatabase::database(m_lockConnection, false);
+        if (db.isOpen()) {
+            if (m_locking)
+                db.rollback();
+            db.close();
+        }
+    }
+    m_locking = false;
+    QSqlDatabase::removeDatabase(m_lockConnection);
+}
+
 void TDmdTarvoData::disconnect()
 {
+    releaseLocks();
     if (!QSqlDatabase::contains(m_connection))
         return;
     {

@@ -48,6 +48,14 @@ public:
     bool hardCommit();
     void rollback();
 
+    // On a server: holds Key (a row of TARVO_LOCKS, made on first use) on a connection of its
+    // own until releaseLocks(), so that work spanning several commits (a submission) runs on one
+    // computer at a time. Another program holding Key makes this wait up to the lock time-out
+    // and return false. A program that dies loses its locks with its connection. Embedded: true
+    // at once (one process opens the file).
+    bool holdLock(const QString &Key, QSqlError *error = nullptr);
+    void releaseLocks();
+
     // Runs one statement with its named values bound; on failure the error is returned
     // through error (if given) and the statement is left for the caller to report.
     bool execSql(const QString &sql, const QVariantMap &values = {}, QSqlError *error = nullptr);
@@ -57,6 +65,8 @@ public:
 private:
     void ensureTransaction();
     QString m_connection;
+    QString m_lockConnection;
+    bool m_locking = false; // the lock connection's transaction is open
     QString m_path;
     TDatabaseLocation m_location;
     bool m_inTransaction = false;

@@ -945,6 +945,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>a file or folder of that name is already there.</source>
         <translation>ya existe un archivo o carpeta con ese nombre.</translation>
     </message>
+    <message>
+        <source>The herd account %1 is being submitted on another computer. Try again when that submission has ended.</source>
+        <translation>La cuenta de hato %1 se está enviando en otra computadora. Intente de nuevo cuando ese envío haya terminado.</translation>
+    </message>
 </context>
 <context>
     <name>TDatabaseLocation</name>

@@ -6,6 +6,7 @@
 #include "FtpServer.h"
 #include "TestSupport.h"
 
+#include "Accounts.h"
 #include "ManualApplications.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
@@ -13,9 +14,11 @@
 #include "TarvoMessages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
@@ -100,7 +103,11 @@ private Q_SLOTS:
         FirebirdServer::forgetProgramServer();
         qunsetenv("TARVOID_LOCK_TIMEOUT");
     }
-    void cleanup() { FirebirdServer::forgetProgramServer(); }
+    void cleanup()
+    {
+        FirebirdServer::forgetProgramServer();
+        qunsetenv("TARVOID_LOCK_TIMEOUT");
+    }
 
     // A setting that cannot be used is the connection error of the start-up, and the local file
     // is never opened instead.
@@ -327,6 +334,78 @@ private Q_SLOTS:
         other.close();
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase("clerk");
+    }
+
+    // Two desktops submit the same account at the same moment: the numbers differ and every
+    // application is in exactly one submission file.
+    void twoSubmissionsOfOneAccount()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        qputenv("TARVOID_LOCK_TIMEOUT", "60");
+        const QString acc = "B123451";
+        const int count = 300;
+        {
+            TDmdTarvoData data;
+            QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+            THerdAccount a = THerdAccount::NewProfile();
+            a.AccCode = "B12345";
+            a.AccSeqt = 1;
+            a.AccNmbr = acc;
+            a.AccName = "TWO CLERKS FARM";
+            a.PinNmbr = "42";
+            a.CorNmbr = "1234";
+            a.DHIACod = "123456";
+            a.IDOption = 4;
+            const TAccountStatement st = InsertAccountStatement(a);
+            QVERIFY(ExecSql(st.Sql, st.Values));
+            for (int id = 1; id <= count; ++id)
+                QVERIFY(AddApplication(id, acc));
+        }
+        TempProgramFolder deskA, deskB;
+        QTemporaryDir outA, outB;
+        QProcess a, b;
+        for (auto [p, home] : {std::pair{&a, &deskA}, std::pair{&b, &deskB}}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TARVOID_HOME", home->path());
+            p->setProcessEnvironment(env);
+        }
+        a.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+                {"submit", "--account", acc, "--folder", outA.path()});
+        b.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+                {"submit", "--account", acc, "--folder", outB.path()});
+        QVERIFY(a.waitForFinished(240000) && b.waitForFinished(240000));
+        QCOMPARE(a.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(b.exitStatus(), QProcess::NormalExit);
+        const QString said = QString::fromUtf8(a.readAllStandardError() + b.readAllStandardError());
+
+        static const QRegularExpression submission(R"(^B12345\.(\d{3})$)");
+        QStringList numbers;
+        QList<int> ids;
+        for (const QString &out : {outA.path(), outB.path()})
+            for (const QString &name : QDir(out).entryList(QDir::Files, QDir::Name)) {
+                const QRegularExpressionMatch m = submission.match(name);
+                if (!m.hasMatch())
+                    continue;
+                numbers << m.captured(1);
+                for (const QByteArray &line : ReadAll(out + "/" + name).split('\n'))
+                    if (!line.trimmed().isEmpty())
+                        ids << line.split(',').value(5).toInt();
+            }
+        QVERIFY2(!numbers.isEmpty(), qPrintable(said));
+        QCOMPARE(QSet<QString>(numbers.begin(), numbers.end()).size(), numbers.size());
+        std::sort(ids.begin(), ids.end());
+        QList<int> expected;
+        for (int id = 1; id <= count; ++id)
+            expected << id;
+        QCOMPARE(ids, expected);
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        QCOMPARE(QueryRows("Select Count(*), Count(Distinct FMNGMTID) From APPLICATIONS Where FACCNMBR = "
+                           "'B123451' And FACCHIST = 'Y' And FDATSUBM Is Not Null"),
+                 QStringList{QString("%1|%1").arg(count)});
+        QCOMPARE(QueryRows("Select Count(*) From APPLICATIONS Where FACCNMBR = 'B123451' And FACCHIST = 'N'"),
+                 QStringList{"0"});
     }
 };
 
