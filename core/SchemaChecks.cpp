@@ -10,9 +10,10 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QFileInfo>
-#include <QSqlError>
 #include <QLabel>
 #include <QSet>
+#include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QWidget>
 
@@ -258,6 +259,54 @@ QSet<QString> &ReportedUpdateFailures()
 }
 } // namespace
 
+namespace {
+// A database on a server is checked once per program version: the version that checked it is
+// recorded in SCHEMA_CHECKED (made on first use).
+QString CheckingVersion()
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(TARVO_VERSION_MAJOR)
+        .arg(TARVO_VERSION_MINOR)
+        .arg(TARVO_VERSION_PATCH)
+        .arg(TARVO_VERSION_TWEAK);
+}
+
+bool CheckedByThisVersion()
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare(QStringLiteral("Select Count(*) From SCHEMA_CHECKED Where FVERSION = :V"));
+    q.bindValue(QStringLiteral(":V"), CheckingVersion());
+    const bool checked = q.exec() && q.next() && q.value(0).toInt() > 0;
+    if (!checked)
+        DmdTarvoData->rollback(); // a missing table is no error
+    return checked;
+}
+
+void RecordChecked()
+{
+    QSqlError error;
+    DmdTarvoData->hardCommit();
+    QSqlQuery q = DmdTarvoData->newQuery();
+    if (!q.exec(QStringLiteral("Select 1 From SCHEMA_CHECKED Where 1 = 0"))) {
+        DmdTarvoData->rollback();
+        if (!DmdTarvoData->execSql(
+                QStringLiteral("Create Table SCHEMA_CHECKED (FVERSION VarChar(40) Not Null)"), {}, &error) ||
+            !DmdTarvoData->hardCommit()) {
+            DmdTarvoData->rollback();
+            TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."),
+                          error.text());
+            return;
+        }
+    }
+    if (!DmdTarvoData->execSql(QStringLiteral("Insert Into SCHEMA_CHECKED (FVERSION) Values (:V)"),
+                               {{QStringLiteral("V"), CheckingVersion()}}, &error) ||
+        !DmdTarvoData->hardCommit()) {
+        DmdTarvoData->rollback();
+        TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."), error.text());
+    }
+}
+} // namespace
+
 void RunSchemaChecks()
 {
     TarvoLogWriteLn("Database integrity test initiated.");
@@ -265,6 +314,30 @@ void RunSchemaChecks()
         ErrorMessage(nullptr, "NO CONNECTION WITH DATABASE WAS ESTABLISHED...!");
         TarvoLogWriteLn("Database integrity test finalized.");
         return;
+    }
+    // On a server other programs share the database: one program at a time checks it (another
+    // that starts together waits for it), and a database this version checked is left alone,
+    // so that the review view is never rebuilt under another clerk's feet.
+    struct TReleaseLocks {
+        bool Held = false;
+        ~TReleaseLocks()
+        {
+            if (Held && DmdTarvoData)
+                DmdTarvoData->releaseLocks();
+        }
+    } release;
+    if (DmdTarvoData->serverMode()) {
+        QSqlError error;
+        release.Held = true;
+        if (!DmdTarvoData->holdLock(QStringLiteral("SCHEMA CHECKS"), &error) || CheckedByThisVersion()) {
+            if (error.type() != QSqlError::NoError)
+                TarvoLogError(QStringLiteral("The Database integrity test is left to another program."),
+                              error.text());
+            ReadSelectedLanguage();
+            DmdTarvoData->hardCommit();
+            TarvoLogWriteLn("Database integrity test finalized.");
+            return;
+        }
     }
     const char *dc = "Double-checking Submission Files";
     CreateLanguagesTable();                                                // 1
@@ -296,6 +369,8 @@ void RunSchemaChecks()
         RebuildAppReview();
     CheckApplicationIndexes();
     DmdTarvoData->hardCommit();
+    if (DmdTarvoData->serverMode())
+        RecordChecked();
     TarvoLogWriteLn("Database integrity test finalized.");
 }
 
@@ -344,7 +419,8 @@ void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)
     };
     static const Update updates[] = {
         {"Sires.tmp", "MASTER_SIRES", "(:STUD, :BREE, :CODE, :NAAB, :REGN, :COUN, :SHOR, :LONG, :USER)",
-         "FSIRESMT", QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Sires List."),
+         "FSIRESMT",
+         QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Sires List."),
          "MASTER_SIRES TABLE has been Updated with the Latest Sires List."},
         {"Breed.tmp", "BREEDS", "(:BREE, :CODE, :SISC, :NAMS)", "FBREEDMT",
          QT_TRANSLATE_NOOP("SchemaChecks", "TARVO is Updating your System to the Latest Breeds List."),
@@ -394,9 +470,9 @@ void PerformPendingUpdates(QWidget *AForm, QWidget *APanel, QLabel *ALabel)
         const bool ok =
             loaded &&
             (stamp.isNull() ||
-             DmdTarvoData->execSql(QString("Update UPDATES_CTL Set %1 = :PSTAMP Where FUPDTKEY = 1")
-                                       .arg(u.stampColumn),
-                                   {{"PSTAMP", stamp}}, &error)) &&
+             DmdTarvoData->execSql(
+                 QString("Update UPDATES_CTL Set %1 = :PSTAMP Where FUPDTKEY = 1").arg(u.stampColumn),
+                 {{"PSTAMP", stamp}}, &error)) &&
             DmdTarvoData->hardCommit();
         if (!ok) {
             DmdTarvoData->rollback();

@@ -8,6 +8,7 @@
 
 #include "Accounts.h"
 #include "ManualApplications.h"
+#include "SchemaChecks.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLanguage.h"
@@ -67,6 +68,19 @@ int EnterApplications(const QString &Account, int First, int Count)
         failed += SaveApplication(r).Done ? 0 : 1;
     }
     return failed;
+}
+
+// One program's start-up checks; the exit code counts the boxes they showed (100: no connection).
+int CheckSchema()
+{
+    DialogSeam::setEnabled(true);
+    TDmdTarvoData data;
+    if (data.DataModuleCreate() != TDmdTarvoData::StartResult::Connected)
+        return 100;
+    RunSchemaChecks();
+    for (const DialogSeam::Shown &box : DialogSeam::shown())
+        qWarning("%s", qPrintable(box.text));
+    return int(DialogSeam::shown().size());
 }
 
 // An update of the calf's name as the entry screen asks for it.
@@ -336,6 +350,36 @@ private Q_SLOTS:
         QSqlDatabase::removeDatabase("clerk");
     }
 
+    // Two programs start together on a database that was never checked: the checks run once,
+    // without errors, and a later start leaves the database as it is.
+    void schemaChecksOncePerDatabase()
+    {
+        const QString fresh = m_server.addDatabase("CHECKS.GDB");
+        QVERIFY(!fresh.isEmpty());
+        m_server.pointProgramHere(fresh);
+        QTemporaryDir homeA, homeB;
+        QProcess a, b;
+        for (auto [p, home] : {std::pair{&a, &homeA}, std::pair{&b, &homeB}}) {
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TARVOID_HOME", home->path());
+            p->setProcessEnvironment(env);
+            p->setProcessChannelMode(QProcess::ForwardedChannels);
+            p->start(QCoreApplication::applicationFilePath(), {"--check-schema"});
+        }
+        QVERIFY(a.waitForFinished(240000) && b.waitForFinished(240000));
+        QCOMPARE(a.exitCode(), 0);
+        QCOMPARE(b.exitCode(), 0);
+
+        TempProgramFolder folder;
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        // One of the two checked it (each check records itself).
+        QCOMPARE(QueryRows("Select Count(*) From SCHEMA_CHECKED"), QStringList{"1"});
+        RunSchemaChecks();
+        QCOMPARE(QueryRows("Select Count(*) From SCHEMA_CHECKED"), QStringList{"1"});
+        QVERIFY(DialogSeam::shown().isEmpty());
+    }
+
     // Two desktops submit the same account at the same moment: the numbers differ and every
     // application is in exactly one submission file.
     void twoSubmissionsOfOneAccount()
@@ -412,6 +456,8 @@ private Q_SLOTS:
 int main(int argc, char **argv)
 {
     QApplication app(argc, argv);
+    if (argc == 2 && QByteArray(argv[1]) == "--check-schema")
+        return CheckSchema();
     if (argc == 5 && QByteArray(argv[1]) == "--enter")
         return EnterApplications(QString::fromLatin1(argv[2]), atoi(argv[3]), atoi(argv[4]));
     TestServerMode test;
