@@ -41,6 +41,10 @@
         <source>Please close every other screen before the RESTORE. Your DataBase was NOT changed.</source>
         <translation>Por favor cierre todas las otras pantallas antes de la RESTAURACION. Su Base de Datos NO fue cambiada.</translation>
     </message>
+    <message>
+        <source>The DataBase is on a server shared by other computers: it is restored there by its administrator. Your DataBase was NOT changed.</source>
+        <translation>La Base de Datos está en un servidor compartido por otras computadoras: la restaura allí su administrador. Su Base de Datos NO fue cambiada.</translation>
+    </message>
 </context>
 <context>
     <name>CalfNaming</name>

@@ -7,6 +7,8 @@
 #include "TestSupport.h"
 
 #include "Accounts.h"
+#include "BackupRestore.h"
+#include "DatabaseService.h"
 #include "ManualApplications.h"
 #include "SchemaChecks.h"
 #include "TarvoDataModule.h"
@@ -18,6 +20,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -378,6 +381,45 @@ private Q_SLOTS:
         RunSchemaChecks();
         QCOMPARE(QueryRows("Select Count(*) From SCHEMA_CHECKED"), QStringList{"1"});
         QVERIFY(DialogSeam::shown().isEmpty());
+    }
+
+    // A backup is made by the server's own service manager; what it wrote restores, through the
+    // same service, to a database that holds the row. A restore over the shared database from
+    // one desktop is refused and changes nothing.
+    void backupThroughServiceManager()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        QVERIFY(AddAccountRow("BK0001", 11));
+        QTemporaryDir out;
+        const QString backup = out.path() + "/office.fbk";
+        const TToolRun run = BackupDatabase(data, backup);
+        QVERIFY2(run.Ok, qPrintable(run.ErrorLog));
+        QVERIFY(QFileInfo(backup).size() > 0);
+        QVERIFY(run.Lines.join('\n').contains("HERD_ACCOUNT"));
+
+        const QString restored = out.path() + "/restored.gdb";
+        TDatabaseLocation there = data.location();
+        const TServiceRun back = TServerService(there).Restore(backup, restored, {});
+        QVERIFY2(back.Ok(), qPrintable(back.ErrorText + back.Lines.join('\n')));
+        {
+            QSqlDatabase copy = OtherConnection(m_server, restored, "restored");
+            QVERIFY2(copy.isOpen(), qPrintable(copy.lastError().text()));
+            QSqlQuery q(copy);
+            QVERIFY(q.exec("Select FACCNAME From HERD_ACCOUNT Where FACCNMBR = 'BK000111'") && q.next());
+            QCOMPARE(q.value(0).toString().trimmed(), QString("FARM 11"));
+        }
+        QSqlDatabase::removeDatabase("restored");
+
+        const TToolRun refused = RestoreDatabase(data, backup);
+        QVERIFY(!refused.Ok);
+        QVERIFY(refused.ErrorLog.contains("restored there by its administrator"));
+        QVERIFY(data.connected());
+        QCOMPARE(QueryRows("Select FACCNAME From HERD_ACCOUNT Where FACCNMBR = 'BK000111'"),
+                 QStringList{"FARM 11"});
+        QVERIFY(ExecSql("Delete From HERD_ACCOUNT Where FACCNMBR = 'BK000111'"));
     }
 
     // Two desktops submit the same account at the same moment: the numbers differ and every
