@@ -510,6 +510,19 @@ int RunSubmit(TSubmitOptions options)
 // cannot be opened for another reason is no obstacle to a restore (which is its cure).
 int CheckNotHeld(TDmdTarvoData &data, bool mustOpen)
 {
+    // On a database server the tools work through the server (the restore refuses itself).
+    const TDatabaseLocation location = ReadDatabaseLocation();
+    if (location.Server) {
+        QSqlError error;
+        if (!location.Error.isEmpty() || !data.connectTo(location, &error)) {
+            Err() << "tarvoid-cli: cannot open the database "
+                  << (location.Error.isEmpty() ? location.Text() + ": " + error.text().trimmed()
+                                               : location.Error)
+                  << '\n';
+            return Failed;
+        }
+        return Answered;
+    }
     const QString file = TarvoDatabaseFile();
     if (!QFileInfo::exists(file)) {
         if (!mustOpen)

@@ -422,6 +422,34 @@ private Q_SLOTS:
         QVERIFY(ExecSql("Delete From HERD_ACCOUNT Where FACCNMBR = 'BK000111'"));
     }
 
+    // The companion works on the server too, and a server that does not answer is its error,
+    // not a reason to open the program folder's file.
+    void companionUsesTheServer()
+    {
+        TempProgramFolder folder;
+        QTemporaryDir out;
+        const auto cli = [&](const QStringList &Args, QString *Said) {
+            QProcess p;
+            p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"), Args);
+            p.waitForFinished(120000);
+            *Said = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        };
+        QString said;
+        qputenv("TARVOID_DATABASE",
+                QByteArray("127.0.0.1/") + QByteArray::number(FtpServer::closedPort()) + ":/srv/TARVODB.GDB");
+        qputenv("TARVOID_DATABASE_USER", "SYSDBA");
+        qputenv("TARVOID_DATABASE_PASSWORD", "secret");
+        for (const QStringList &args : {QStringList{"rate"}, QStringList{"backup", out.path() + "/x.fbk"}}) {
+            QVERIFY(cli(args, &said) != 0);
+            QVERIFY2(said.contains("cannot open the database 127.0.0.1/"), qPrintable(said));
+        }
+        QVERIFY(!QFile::exists(out.path() + "/x.fbk"));
+        m_server.pointProgramHere(m_database);
+        QCOMPARE(cli({"backup", out.path() + "/office.fbk"}, &said), 0);
+        QVERIFY2(QFileInfo(out.path() + "/office.fbk").size() > 0, qPrintable(said));
+    }
+
     // Two desktops submit the same account at the same moment: the numbers differ and every
     // application is in exactly one submission file.
     void twoSubmissionsOfOneAccount()
