@@ -276,7 +276,9 @@ void TFrmManualApps::FormActivate()
     const bool propagated = UpdateIt;
     UpdateIt = false;
     const bool unchanged = !RecordChanged();
-    if (!VNewRecd && (FrstDisp || propagated) && unchanged && m_showData) {
+    // On a shared database another computer may have changed the record meanwhile.
+    const bool shared = DmdTarvoData && DmdTarvoData->serverMode();
+    if (!VNewRecd && (FrstDisp || propagated || shared) && unchanged && m_showData) {
         // Back from elsewhere: the list and the record as they are stored now.
         const int index = ui->cbxSelectApplication->currentIndex();
         const TEntryKey key = EntryKey(ui->cbxSelectApplication->itemData(index));

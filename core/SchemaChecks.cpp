@@ -274,12 +274,77 @@ QString CheckingVersion()
 bool CheckedByThisVersion()
 {
     QSqlQuery q = DmdTarvoData->newQuery();
-    q.prepare(QStringLiteral("Select Count(*) From SCHEMA_CHECKED Where FVERSION = :V"));
-    q.bindValue(QStringLiteral(":V"), CheckingVersion());
-    const bool checked = q.exec() && q.next() && q.value(0).toInt() > 0;
+    // A missing table (never checked) fails the prepare.
+    const bool checked =
+        q.prepare(QStringLiteral("Select Count(*) From SCHEMA_CHECKED Where FVERSION = :V")) &&
+        (q.bindValue(QStringLiteral(":V"), CheckingVersion()), q.exec()) && q.next() &&
+        q.value(0).toInt() > 0;
     if (!checked)
         DmdTarvoData->rollback(); // a missing table is no error
     return checked;
+}
+
+// On a server two computers may draw the same tag record code at once (GetNextTag reads the
+// highest and adds one): unique keys make the second insert fail instead of storing the code
+// twice. A key that cannot be made because codes are already stored twice is reported (box and
+// log) at every start until the duplicates are gone.
+void EnsureUniqueCodes()
+{
+    struct TKey {
+        const char *Index, *Table, *Owner, *Code;
+    };
+    static const TKey keys[] = {{"TAG_TYPES_UNIQUE_CODE", "TAG_TYPES", nullptr, "FTYPNMBR"},
+                                {"TAG_SERIES_UNIQUE_CODE", "TAG_SERIES", "FACCNMBR", "FTAGNMBR"},
+                                {"TAG_ASSIGNMENT_UNIQUE_CODE", "TAG_ASSIGNMENT", "FACCNMBR", "FASSNMBR"}};
+    QStringList duplicates;
+    for (const TKey &k : keys) {
+        if (IndexExists(k.Index))
+            continue;
+        const QString owner =
+            k.Owner ? QStringLiteral("Coalesce(%1, '')").arg(k.Owner) : QStringLiteral("''");
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("Select %1, %2, Count(*) From %3 Group By 1, 2 Having Count(*) > 1")
+                        .arg(owner, QString::fromLatin1(k.Code), QString::fromLatin1(k.Table)))) {
+            TarvoLogError(QStringLiteral("Errors trying to Open %1 for Checking its Codes.").arg(k.Table),
+                          q.lastError().text());
+            DmdTarvoData->rollback();
+            continue;
+        }
+        QStringList found;
+        while (q.next())
+            found << QStringLiteral("%1 %2%3 (%4 times)")
+                         .arg(QString::fromLatin1(k.Table), q.value(1).toString().trimmed(),
+                              q.value(0).toString().trimmed().isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" of account ") + q.value(0).toString().trimmed(),
+                              q.value(2).toString());
+        q.finish();
+        if (!found.isEmpty()) {
+            duplicates << found;
+            continue;
+        }
+        const QString columns = k.Owner ? QStringLiteral("Computed By (%1 || '|' || %2)").arg(owner, k.Code)
+                                        : QStringLiteral("(%1)").arg(k.Code);
+        QSqlError error;
+        if (!DmdTarvoData->execSql(QStringLiteral("Create Unique Index %1 On %2 ").arg(k.Index, k.Table) +
+                                       columns,
+                                   {}, &error) ||
+            !DmdTarvoData->hardCommit()) {
+            DmdTarvoData->rollback();
+            TarvoLogError(QStringLiteral("Errors trying to Create the unique index %1.").arg(k.Index),
+                          error.text());
+        }
+    }
+    DmdTarvoData->hardCommit();
+    if (duplicates.isEmpty())
+        return;
+    TarvoLogError(QStringLiteral("Codes stored more than once:"), duplicates.join(QStringLiteral("\n")));
+    ErrorMessage(nullptr, QCoreApplication::translate(
+                              "SchemaChecks", "These codes are stored more than once; give each record "
+                                              "its own code (until then two computers may draw the "
+                                              "same code):") +
+                              u'\n' + duplicates.join(u'\n'));
 }
 
 void RecordChecked()
@@ -329,7 +394,10 @@ void RunSchemaChecks()
     if (DmdTarvoData->serverMode()) {
         QSqlError error;
         release.Held = true;
-        if (!DmdTarvoData->holdLock(QStringLiteral("SCHEMA CHECKS"), &error) || CheckedByThisVersion()) {
+        const bool held = DmdTarvoData->holdLock(QStringLiteral("SCHEMA CHECKS"), &error);
+        if (held)
+            EnsureUniqueCodes();
+        if (!held || CheckedByThisVersion()) {
             if (error.type() != QSqlError::NoError)
                 TarvoLogError(QStringLiteral("The Database integrity test is left to another program."),
                               error.text());

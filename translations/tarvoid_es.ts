@@ -533,6 +533,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>TARVO is Updating your System to the Latest Countries List.</source>
         <translation>TARVO está Actualizando su Sistema con la Última Lista de Países.</translation>
     </message>
+    <message>
+        <source>These codes are stored more than once; give each record its own code (until then two computers may draw the same code):</source>
+        <translation>Estos códigos están guardados más de una vez; dé a cada registro su propio código (hasta entonces dos computadoras pueden tomar el mismo código):</translation>
+    </message>
 </context>
 <context>
     <name>SendLog</name>

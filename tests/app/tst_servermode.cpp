@@ -450,6 +450,39 @@ private Q_SLOTS:
         QVERIFY2(QFileInfo(out.path() + "/office.fbk").size() > 0, qPrintable(said));
     }
 
+    // Tag record codes get unique keys on a server; codes already stored twice are reported at
+    // start-up (their key waits), and once they are gone the key refuses a second copy.
+    void duplicateCodesReportedThenKeyed()
+    {
+        const QString fresh = m_server.addDatabase("CODES.GDB");
+        QVERIFY(!fresh.isEmpty());
+        m_server.pointProgramHere(fresh);
+        TempProgramFolder folder;
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        const QString series = "Insert Into TAG_SERIES (FTAGNMBR, FTAGDESC, FACCNMBR) Values (:C, :D, :A)";
+        QVERIFY(ExecSql(series, {{"C", "TS0001"}, {"D", "FIRST"}, {"A", "1234561 "}}));
+        QVERIFY(ExecSql(series, {{"C", "TS0001"}, {"D", "SECOND"}, {"A", "1234561 "}}));
+        QVERIFY(ExecSql(series, {{"C", "TS0001"}, {"D", "SHARED"}, {"A", QVariant()}}));
+        QVERIFY(ExecSql(series, {{"C", "TS0001"}, {"D", "OTHER"}, {"A", "1234562 "}}));
+        RunSchemaChecks();
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        QVERIFY2(DialogSeam::shown().first().text.contains("TAG_SERIES TS0001 of account 1234561 (2 times)"),
+                 qPrintable(DialogSeam::shown().first().text));
+        QVERIFY(!DialogSeam::shown().first().text.contains("1234562"));
+        // The keys without duplicates were made.
+        QVERIFY(AddTagType("TT9001", "FIRST"));
+        QVERIFY(!AddTagType("TT9001", "SECOND"));
+
+        QVERIFY(ExecSql("Delete From TAG_SERIES Where FTAGDESC = 'SECOND'"));
+        DialogSeam::clear();
+        RunSchemaChecks();
+        QVERIFY(DialogSeam::shown().isEmpty());
+        QVERIFY(!ExecSql(series, {{"C", "TS0001"}, {"D", "AGAIN"}, {"A", "1234561 "}}));
+        QVERIFY(!ExecSql(series, {{"C", "TS0001"}, {"D", "AGAIN"}, {"A", QVariant()}}));
+        QVERIFY(ExecSql(series, {{"C", "TS0002"}, {"D", "NEXT"}, {"A", "1234561 "}}));
+    }
+
     // Two desktops submit the same account at the same moment: the numbers differ and every
     // application is in exactly one submission file.
     void twoSubmissionsOfOneAccount()
