@@ -11,9 +11,11 @@
 #include "DatabaseService.h"
 #include "ManualApplications.h"
 #include "SchemaChecks.h"
+#include "TarvoApplication.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
 #include "TarvoLanguage.h"
+#include "TarvoMainForm.h"
 #include "TarvoMessages.h"
 
 #include <QApplication>
@@ -26,6 +28,7 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QSqlRecord>
+#include <QTimer>
 #include <QtTest>
 
 namespace {
@@ -481,6 +484,30 @@ private Q_SLOTS:
         QVERIFY(!ExecSql(series, {{"C", "TS0001"}, {"D", "AGAIN"}, {"A", "1234561 "}}));
         QVERIFY(!ExecSql(series, {{"C", "TS0001"}, {"D", "AGAIN"}, {"A", QVariant()}}));
         QVERIFY(ExecSql(series, {{"C", "TS0002"}, {"D", "NEXT"}, {"A", "1234561 "}}));
+    }
+
+    // The whole program starts on the server (splash, checks, main window) and ends cleanly,
+    // leaving the local file untouched.
+    void programRunsOnTheServer()
+    {
+        TempProgramFolder folder;
+        const QByteArray local = ReadAll(folder.file("Data/TARVODB.GDB"));
+        m_server.pointProgramHere(m_database);
+        bool mainWindowSeen = false;
+        QTimer closer;
+        QObject::connect(&closer, &QTimer::timeout, [&] {
+            if (FrmTarvoMain && FrmTarvoMain->isVisible()) {
+                mainWindowSeen = true;
+                FrmTarvoMain->close();
+            }
+        });
+        closer.start(50);
+        QCOMPARE(RunTarvoID(), 0);
+        QVERIFY(mainWindowSeen);
+        QVERIFY2(DialogSeam::shown().isEmpty(), qPrintable(DialogSeam::shown().value(0).text));
+        const QByteArray log = ReadAll(folder.file("TarvoLog.log"));
+        QVERIFY(log.contains("Database server: " + m_server.location(m_database).toUtf8()));
+        QVERIFY(ReadAll(folder.file("Data/TARVODB.GDB")) == local);
     }
 
     // Two desktops submit the same account at the same moment: the numbers differ and every
