@@ -875,8 +875,16 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
     }
     const TAppStatement s = InsertApplicationStatement(R.Values, R.Status, R.ImpStrg, R.RanNams);
     QSqlError error;
-    if (!Exec(s.Sql, s.Values, &error))
+    if (!Exec(s.Sql, s.Values, &error)) {
+        // On a server another computer may have saved the same key a moment ago.
+        if (server && error.databaseText().contains(QLatin1StringView("APPLICATIONS_PENDING_KEY"))) {
+            DmdTarvoData->rollback();
+            TSaveOutcome outcome;
+            outcome.Refusal = DuplicateApplicationText();
+            return done(outcome);
+        }
         return done(Failed(InsertFailure, error));
+    }
     if (R.Action == TSaveRequest::Kind::Move) {
         int moved = 0;
         if (!MoveAttachmentRows(oldAcc, oldMngmt, acc, mngmt, &failure, &moved))

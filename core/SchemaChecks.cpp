@@ -291,11 +291,18 @@ bool CheckedByThisVersion()
 void EnsureUniqueCodes()
 {
     struct TKey {
-        const char *Index, *Table, *Owner, *Code;
+        const char *Index, *Table, *Owner, *Code, *Where, *Key;
     };
-    static const TKey keys[] = {{"TAG_TYPES_UNIQUE_CODE", "TAG_TYPES", nullptr, "FTYPNMBR"},
-                                {"TAG_SERIES_UNIQUE_CODE", "TAG_SERIES", "FACCNMBR", "FTAGNMBR"},
-                                {"TAG_ASSIGNMENT_UNIQUE_CODE", "TAG_ASSIGNMENT", "FACCNMBR", "FASSNMBR"}};
+    // A pending application's (account, management ID) pair is unique as well (submitted
+    // copies share it): the key is null for submitted rows, and a unique key allows many nulls.
+    static const TKey keys[] = {
+        {"TAG_TYPES_UNIQUE_CODE", "TAG_TYPES", nullptr, "FTYPNMBR", nullptr, "(FTYPNMBR)"},
+        {"TAG_SERIES_UNIQUE_CODE", "TAG_SERIES", "FACCNMBR", "FTAGNMBR", nullptr,
+         "Computed By (Coalesce(FACCNMBR, '') || '|' || FTAGNMBR)"},
+        {"TAG_ASSIGNMENT_UNIQUE_CODE", "TAG_ASSIGNMENT", "FACCNMBR", "FASSNMBR", nullptr,
+         "Computed By (Coalesce(FACCNMBR, '') || '|' || FASSNMBR)"},
+        {"APPLICATIONS_PENDING_KEY", "APPLICATIONS", "FACCNMBR", "FMNGMTID", "FACCHIST = 'N'",
+         "Computed By (Case When FACCHIST = 'N' Then FACCNMBR || '|' || FMNGMTID End)"}};
     QStringList duplicates;
     for (const TKey &k : keys) {
         if (IndexExists(k.Index))
@@ -304,8 +311,10 @@ void EnsureUniqueCodes()
             k.Owner ? QStringLiteral("Coalesce(%1, '')").arg(k.Owner) : QStringLiteral("''");
         QSqlQuery q = DmdTarvoData->newQuery();
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("Select %1, %2, Count(*) From %3 Group By 1, 2 Having Count(*) > 1")
-                        .arg(owner, QString::fromLatin1(k.Code), QString::fromLatin1(k.Table)))) {
+        if (!q.exec(
+                QStringLiteral("Select %1, %2, Count(*) From %3%4 Group By 1, 2 Having Count(*) > 1")
+                    .arg(owner, QString::fromLatin1(k.Code), QString::fromLatin1(k.Table),
+                         k.Where ? QStringLiteral(" Where ") + QString::fromLatin1(k.Where) : QString()))) {
             TarvoLogError(QStringLiteral("Errors trying to Open %1 for Checking its Codes.").arg(k.Table),
                           q.lastError().text());
             DmdTarvoData->rollback();
@@ -324,8 +333,7 @@ void EnsureUniqueCodes()
             duplicates << found;
             continue;
         }
-        const QString columns = k.Owner ? QStringLiteral("Computed By (%1 || '|' || %2)").arg(owner, k.Code)
-                                        : QStringLiteral("(%1)").arg(k.Code);
+        const QString columns = QString::fromLatin1(k.Key);
         QSqlError error;
         if (!DmdTarvoData->execSql(QStringLiteral("Create Unique Index %1 On %2 ").arg(k.Index, k.Table) +
                                        columns,

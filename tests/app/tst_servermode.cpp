@@ -279,6 +279,19 @@ private Q_SLOTS:
         QCOMPARE(QueryRows("Select Count(*), Count(Distinct FMNGMTID), Min(FMNGMTID), Max(FMNGMTID) From "
                            "APPLICATIONS Where FACCNMBR = 'EN000111' And FACCHIST = 'N'"),
                  QStringList{"300|300|1000|2149"});
+
+        // Both enter the same management IDs: each is stored once, the other save refused.
+        RunSchemaChecks(); // the start-up step that gives the pending pair its unique key
+        QVERIFY2(DialogSeam::shown().isEmpty(), qPrintable(DialogSeam::shown().value(0).text));
+        data.disconnect();
+        a.start(QCoreApplication::applicationFilePath(), {"--enter", "EN000111", "3000", "100"});
+        b.start(QCoreApplication::applicationFilePath(), {"--enter", "EN000111", "3000", "100"});
+        QVERIFY(a.waitForFinished(240000) && b.waitForFinished(240000));
+        QCOMPARE(a.exitCode() + b.exitCode(), 100);
+        QVERIFY(data.connectTo(data.location()));
+        QCOMPARE(QueryRows("Select Count(*), Count(Distinct FMNGMTID) From APPLICATIONS Where FACCNMBR = "
+                           "'EN000111' And FACCHIST = 'N' And FMNGMTID >= 3000"),
+                 QStringList{"100|100"});
     }
 
     // Two clerks save the same application: the later save is refused with a message in both
