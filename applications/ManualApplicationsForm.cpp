@@ -776,7 +776,9 @@ bool TFrmManualApps::InsertOrReplace()
     const TSaveOutcome outcome = SaveApplication(r);
     if (!outcome.Done) {
         if (!outcome.Refusal.isEmpty()) {
-            m_refresh->SetFieldColour(ui->edtManagementID, QColor::fromRgb(IncompleteColour));
+            // A taken key marks the management ID; a record changed on another computer does not.
+            if (outcome.Refusal == DuplicateApplicationText())
+                m_refresh->SetFieldColour(ui->edtManagementID, QColor::fromRgb(IncompleteColour));
             ErrorMessage(this, outcome.Refusal);
         } else if (!outcome.Reported) {
             ReportDbError(this, outcome.Failure.Sentence, outcome.Failure.Error);

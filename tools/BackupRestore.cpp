@@ -137,7 +137,7 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
     // On a database server its own service manager makes the backup, of the database as the
     // server names it, into a file the server writes (a folder that it and this computer share).
     const bool server = data.serverMode();
-    const QString database = server ? data.location().Path
+    const QString database = server                          ? data.location().Path
                              : data.databasePath().isEmpty() ? TarvoDatabaseFile()
                                                              : data.databasePath();
     TServerService serverService(data.location());
@@ -153,8 +153,7 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
     const QString temporary = TemporaryBeside(target.absoluteFilePath(), ".part");
     bool faulted = false;
     const TServiceRun run = RunLogged(
-        [&](const TServiceLine &each) { return service.Backup(database, temporary, each); }, line,
-        faulted);
+        [&](const TServiceLine &each) { return service.Backup(database, temporary, each); }, line, faulted);
     result.Lines = run.Lines;
     const QFileInfo written(temporary);
     QString reason;
@@ -184,9 +183,10 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
     // A shared database is not replaced under the other computers' feet from one desktop.
     if (data.serverMode()) {
         Fail(result,
-             QT_TRANSLATE_NOOP("BackupRestore",
-                               "The DataBase is on a server shared by other computers: it is restored there by "
-                               "its administrator. Your DataBase was NOT changed."),
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "The DataBase is on a server shared by other computers: it is restored there by "
+                 "its administrator. Your DataBase was NOT changed."),
              data.location().Text());
         return result;
     }
