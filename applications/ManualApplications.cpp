@@ -323,14 +323,22 @@ bool ListApplicationKeys(bool Pending, QList<TEntryKey> &Keys, TDbFailure *Failu
     return true;
 }
 
-bool ReadApplication(const TEntryKey &Key, bool Pending, QSqlRecord &Row, TDbFailure *Failure)
+bool ReadApplication(const TEntryKey &Key, bool Pending, QSqlRecord &Row, TDbFailure *Failure,
+                     qint64 *Version)
 {
     if (!DatabaseReady(Failure, LoadFailure))
         return false;
+    if (Version)
+        *Version = -1;
+    // On a server the row's version comes along, so that a save sees whether another program
+    // changed the row since.
+    const bool versioned = Version && DmdTarvoData->serverMode();
     QSqlQuery q = DmdTarvoData->newQuery();
     q.prepare(
-        QStringLiteral("Select * From APPLICATIONS Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR And "
-                       "FACCHIST = :FACCHIST"));
+        (versioned
+             ? QStringLiteral("Select A.*, A.RDB$RECORD_VERSION As TARVO_ROWVERSION From APPLICATIONS A")
+             : QStringLiteral("Select * From APPLICATIONS")) +
+        QStringLiteral(" Where FMNGMTID = :FMNGMTID And FACCNMBR = :FACCNMBR And FACCHIST = :FACCHIST"));
     q.bindValue(QStringLiteral(":FMNGMTID"), NumberOfText(Key.MngmtId));
     q.bindValue(QStringLiteral(":FACCNMBR"), PadAccNmbr(Key.AccNmbr));
     q.bindValue(QStringLiteral(":FACCHIST"), HistFlag(Pending));
@@ -340,6 +348,11 @@ bool ReadApplication(const TEntryKey &Key, bool Pending, QSqlRecord &Row, TDbFai
         const QVariant submitted = q.record().value(QStringLiteral("FDATSUBM"));
         if (!Key.Submitted.isValid() || (!submitted.isNull() && submitted.toDateTime() == Key.Submitted)) {
             Row = q.record();
+            if (versioned) {
+                const int at = Row.indexOf(QStringLiteral("TARVO_ROWVERSION"));
+                *Version = Row.value(at).toLongLong();
+                Row.remove(at);
+            }
             return true;
         }
     }
@@ -713,6 +726,70 @@ void LogStatement(const TAppStatement &s)
 
 } // namespace
 
+QString ChangedElsewhereText()
+{
+    return QCoreApplication::translate(
+        "ManualApplications",
+        "This application is being changed on another computer. Nothing was saved; load it again to see "
+        "the other changes.");
+}
+
+namespace {
+bool LockConflict(const QSqlError &Error)
+{
+    const QString text = Error.databaseText() + u'\n' + Error.driverText();
+    return text.contains(u"lock conflict", Qt::CaseInsensitive) ||
+           text.contains(u"update conflicts", Qt::CaseInsensitive) ||
+           text.contains(u"deadlock", Qt::CaseInsensitive) ||
+           text.contains(u"lock time-out", Qt::CaseInsensitive);
+}
+
+// On a database server, in the save's snapshot: the stored row of Mngmt, Acc is still the
+// version the screen loaded, and it is held for this transaction; false with Outcome set when
+// another program changed it since Version or holds it (past the lock time-out).
+bool HoldStoredRow(const QString &Mngmt, const QString &Acc, qint64 Version, TSaveOutcome &Outcome)
+{
+    bool read = false;
+    for (const QString &lock : {QString(), QStringLiteral(" With Lock")}) {
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.prepare(QStringLiteral("Select RDB$RECORD_VERSION From APPLICATIONS Where FMNGMTID = :M And "
+                                 "FACCNMBR = :A And FACCHIST = 'N'") +
+                  lock);
+        q.bindValue(QStringLiteral(":M"), KeyMngmt(Mngmt));
+        q.bindValue(QStringLiteral(":A"), PadAccNmbr(Acc));
+        read = q.exec() && q.next();
+        if (!read && q.lastError().type() != QSqlError::NoError && !LockConflict(q.lastError())) {
+            Outcome.Failure = {InsertFailure, q.lastError()};
+            DmdTarvoData->rollback();
+            return false;
+        }
+        // The version as loaded is compared before the lock (a lock makes a version of its own).
+        if (read && lock.isEmpty() && Version >= 0 && q.value(0).toLongLong() != Version)
+            read = false;
+        if (!read)
+            break;
+    }
+    if (!read) {
+        Outcome.Refusal = ChangedElsewhereText();
+        DmdTarvoData->rollback();
+        return false;
+    }
+    return true;
+}
+
+// The saved row's version, read in the saving transaction.
+qint64 SavedVersion(const QString &Mngmt, const QString &Acc)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.prepare(
+        QStringLiteral("Select RDB$RECORD_VERSION From APPLICATIONS Where FMNGMTID = :M And FACCNMBR = :A "
+                       "And FACCHIST = 'N'"));
+    q.bindValue(QStringLiteral(":M"), KeyMngmt(Mngmt));
+    q.bindValue(QStringLiteral(":A"), PadAccNmbr(Acc));
+    return q.exec() && q.next() ? q.value(0).toLongLong() : -1;
+}
+} // namespace
+
 TSaveOutcome SaveApplication(const TSaveRequest &R)
 {
     TarvoLogWriteLn(QStringLiteral("Enter InsertOrReplace at: ") + Stamp());
@@ -731,13 +808,30 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
     const QString oldMngmt = R.Stored.value(QStringLiteral("FMNGMTID")).toString().trimmed();
     const QString oldAcc = R.Stored.value(QStringLiteral("FACCNMBR")).toString().trimmed();
 
+    // On a server another clerk may have the same application open: a row changed or held by
+    // another program is refused with a message, never overwritten and never waited for without end.
+    const bool server = DmdTarvoData->serverMode();
+    if (server && R.Action != TSaveRequest::Kind::Insert) {
+        DmdTarvoData->startSnapshot();
+        TSaveOutcome refused;
+        if (!HoldStoredRow(oldMngmt, oldAcc, R.StoredVersion, refused))
+            return done(refused);
+    }
+
     if (R.Action == TSaveRequest::Kind::Update) {
         const TAppStatement s =
             UpdateApplicationStatement(R.Stored, R.Values, R.StoredStatus, R.Status, R.RanNams);
         QSqlError error;
         int rows = 0;
-        if (!Exec(s.Sql, s.Values, &error, &rows))
+        if (!Exec(s.Sql, s.Values, &error, &rows)) {
+            if (server && LockConflict(error)) {
+                DmdTarvoData->rollback();
+                TSaveOutcome refused;
+                refused.Refusal = ChangedElsewhereText();
+                return done(refused);
+            }
             return done(Failed(InsertFailure, error));
+        }
         if (rows != 1)
             return done(Failed(
                 InsertFailure,
@@ -746,10 +840,12 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
         TDbFailure pictures;
         if (!WritePictures(R, acc, mngmt, &pictures))
             return done(Failed(pictures.Sentence, pictures.Error));
+        const qint64 version = server ? SavedVersion(mngmt, acc) : -1;
         if (!DmdTarvoData->hardCommit())
             return done(Failed(CommitFailure, DmdTarvoData->database().lastError()));
         LogStatement(s);
         TSaveOutcome outcome;
+        outcome.Version = version;
         outcome.Done = true;
         outcome.Statement = s.LogText();
         return done(outcome);
@@ -781,8 +877,16 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
     }
     const TAppStatement s = InsertApplicationStatement(R.Values, R.Status, R.ImpStrg, R.RanNams);
     QSqlError error;
-    if (!Exec(s.Sql, s.Values, &error))
+    if (!Exec(s.Sql, s.Values, &error)) {
+        // On a server another computer may have saved the same key a moment ago.
+        if (server && error.databaseText().contains(QLatin1StringView("APPLICATIONS_PENDING_KEY"))) {
+            DmdTarvoData->rollback();
+            TSaveOutcome outcome;
+            outcome.Refusal = DuplicateApplicationText();
+            return done(outcome);
+        }
         return done(Failed(InsertFailure, error));
+    }
     if (R.Action == TSaveRequest::Kind::Move) {
         int moved = 0;
         if (!MoveAttachmentRows(oldAcc, oldMngmt, acc, mngmt, &failure, &moved))
@@ -795,12 +899,14 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
         return done(Failed(failure.Sentence, failure.Error));
     if (R.Values.value(QStringLiteral("FCALFSEX")).toString() == u"F")
         RecordDam(mngmt, acc);
+    const qint64 version = server ? SavedVersion(mngmt, acc) : -1;
     if (!DmdTarvoData->hardCommit())
         return done(Failed(CommitFailure, DmdTarvoData->database().lastError()));
     if (!moveLog.isEmpty())
         TarvoLogWriteLines(moveLog);
     LogStatement(s);
     TSaveOutcome outcome;
+    outcome.Version = version;
     outcome.Done = true;
     outcome.Statement = s.LogText();
     return done(outcome);

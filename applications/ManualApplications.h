@@ -158,7 +158,8 @@ bool ListApplicationKeys(bool Pending, QList<TEntryKey> &Keys, TDbFailure *Failu
 // The row of Key in the pending or submitted list (the copy submitted at Key.Submitted when
 // given); false when there is none or on a failure (Failure->Error set).
 class QSqlRecord;
-bool ReadApplication(const TEntryKey &Key, bool Pending, QSqlRecord &Row, TDbFailure *Failure = nullptr);
+bool ReadApplication(const TEntryKey &Key, bool Pending, QSqlRecord &Row, TDbFailure *Failure = nullptr,
+                     qint64 *Version = nullptr);
 // The codes the sire fields offer: each user sire's NAAB code (its registration when it has
 // none), then the NAAB codes composed of stud, breed and bull number.
 bool UserSireCodes(QStringList &Codes, TDbFailure *Failure = nullptr);
@@ -187,6 +188,9 @@ struct TSaveRequest {
     int StoredStatus = 0; // FAPPISOK as stored (Update)
     int Status = 0;       // the status just computed
     QStringList RanNams;  // VRanNam1..VRanNam3
+    // On a database server: the stored row's version when it was loaded (Update, Move); a row
+    // changed since by another program is not overwritten. -1: not known (embedded file).
+    qint64 StoredVersion = -1;
     QString ImpStrg = QStringLiteral("20");
     bool SeriesInUse = false; // the account's tag series are in use (duplicate check)
     // The pictures, written with the application when they changed since it was loaded: a slot
@@ -206,7 +210,12 @@ struct TSaveOutcome {
     TDbFailure Failure;    // a database failure (nothing was written)
     bool Reported = false; // the failure was already shown (the duplicate check shows its own)
     QString Statement;     // the statement that was run, with its values (for the log)
+    qint64 Version = -1;   // on a database server: the saved row's version
 };
+
+// The refusal of a save whose application another program changed or holds, in the current
+// language.
+QString ChangedElsewhereText();
 
 // The text of a refused duplicate, in the current language.
 QString DuplicateApplicationText();

@@ -278,7 +278,9 @@ void TFrmManualApps::FormActivate()
     const bool propagated = UpdateIt;
     UpdateIt = false;
     const bool unchanged = !RecordChanged();
-    if (!VNewRecd && (FrstDisp || propagated) && unchanged && m_showData) {
+    // On a shared database another computer may have changed the record meanwhile.
+    const bool shared = DmdTarvoData && DmdTarvoData->serverMode();
+    if (!VNewRecd && (FrstDisp || propagated || shared) && unchanged && m_showData) {
         // Back from elsewhere: the list and the record as they are stored now.
         const int index = ui->cbxSelectApplication->currentIndex();
         const TEntryKey key = EntryKey(ui->cbxSelectApplication->itemData(index));
@@ -443,7 +445,7 @@ void TFrmManualApps::LoadApplications(const QString &ADescrip, const QString &AH
     }
     const TEntryKey key = EntryKey(ui->cbxSelectApplication->itemData(target));
     QSqlRecord row;
-    const bool loaded = ReadApplication(key, Pend, row, &failure);
+    const bool loaded = ReadApplication(key, Pend, row, &failure, &m_storedVersion);
     if (loaded)
         LoadFromFields(row);
     else if (failure.Error.isValid())
@@ -486,6 +488,7 @@ void TFrmManualApps::ShowEmptyList()
     m_showData = false;
     VNewRecd = false;
     m_stored.clear();
+    m_storedVersion = -1;
     m_storedStatus = 0;
     m_storedSubmitted = QDateTime();
     m_refresh->ResetChecks();
@@ -689,6 +692,7 @@ void TFrmManualApps::btnNewClick()
     // A new calf shares no identifier, name or parent with the record shown before it.
     ClearRecordTexts();
     m_stored.clear();
+    m_storedVersion = -1;
     m_storedStatus = 0;
     m_storedSubmitted = QDateTime();
     m_refresh->ForgetDuplicate();
@@ -765,6 +769,7 @@ bool TFrmManualApps::InsertOrReplace()
     r.SeriesInUse = TagSerPr == 2 || TagSerPr == 3;
     r.Stored = m_stored;
     r.StoredStatus = m_storedStatus;
+    r.StoredVersion = m_storedVersion;
     m_attach->FillSaveRequest(r);
     if (VNewRecd || m_stored.isEmpty())
         r.Action = TSaveRequest::Kind::Insert;
@@ -775,7 +780,9 @@ bool TFrmManualApps::InsertOrReplace()
     const TSaveOutcome outcome = SaveApplication(r);
     if (!outcome.Done) {
         if (!outcome.Refusal.isEmpty()) {
-            m_refresh->SetFieldColour(ui->edtManagementID, QColor::fromRgb(IncompleteColour));
+            // A taken key marks the management ID; a record changed on another computer does not.
+            if (outcome.Refusal == DuplicateApplicationText())
+                m_refresh->SetFieldColour(ui->edtManagementID, QColor::fromRgb(IncompleteColour));
             ErrorMessage(this, outcome.Refusal);
         } else if (!outcome.Reported) {
             ReportDbError(this, outcome.Failure.Sentence, outcome.Failure.Error);
@@ -792,6 +799,7 @@ bool TFrmManualApps::InsertOrReplace()
     VAppDesc = mngmt;
     m_lastAcc = acc;
     TAccNmbr = acc;
+    m_storedVersion = outcome.Version;
     return true;
 }
 

@@ -170,8 +170,9 @@ private:
     QString m_lastAcc;    // its account
     QString FMngmtID;     // the management ID text kept while the account is switched
 
-    QVariantMap m_stored;   // the record as stored (the key of a stored record)
-    int m_storedStatus = 0; // its FAPPISOK
+    QVariantMap m_stored;        // the record as stored (the key of a stored record)
+    int m_storedStatus = 0;      // its FAPPISOK
+    qint64 m_storedVersion = -1; // on a database server: its row version when loaded
     QDateTime m_storedSubmitted;
     QVariantMap m_baseline; // the controls right after the record was shown
     QStringList m_baselineDates;

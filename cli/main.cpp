@@ -288,8 +288,39 @@ int StoredLanguage()
     return 1;
 }
 
-// Opens the program folder's database and loads the language and the reference arrays.
+int OpenDatabaseFile(TDmdTarvoData &data);
+
+// Opens the database (the program folder's file, or a database server when one is set) and
+// loads the language and the reference arrays.
 int OpenDatabase(TDmdTarvoData &data)
+{
+    // A database server named by the program folder's settings or the environment: its
+    // setting or its connection failing is an error, never a reason to open the local file.
+    const TDatabaseLocation location = ReadDatabaseLocation();
+    if (location.Server) {
+        QSqlError error;
+        if (!location.Error.isEmpty() || !data.connectTo(location, &error)) {
+            Err() << "tarvoid-cli: cannot open the database "
+                  << (location.Error.isEmpty() ? location.Text() + ": " + error.text().trimmed()
+                                               : location.Error)
+                  << '\n';
+            return Failed;
+        }
+    } else if (const int opened = OpenDatabaseFile(data); opened != Answered)
+        return opened;
+    ApplyLanguage(StoredLanguage());
+    LoadReferenceArrays();
+    // The loading reports its problems as boxes; here they go to the error output.
+    bool complete = true;
+    for (const DialogSeam::Shown &box : DialogSeam::shown()) {
+        Err() << "tarvoid-cli: " << box.text << '\n';
+        complete = complete && box.kind != DialogSeam::Kind::Error;
+    }
+    return complete ? Answered : Failed;
+}
+
+// The program folder's database file.
+int OpenDatabaseFile(TDmdTarvoData &data)
 {
     const QString file = TarvoDatabaseFile();
     if (!QFileInfo::exists(file)) {
@@ -306,15 +337,7 @@ int OpenDatabase(TDmdTarvoData &data)
         Err() << "tarvoid-cli: cannot open the database " << file << ": " << error.text().trimmed() << '\n';
         return Failed;
     }
-    ApplyLanguage(StoredLanguage());
-    LoadReferenceArrays();
-    // The loading reports its problems as boxes; here they go to the error output.
-    bool complete = true;
-    for (const DialogSeam::Shown &box : DialogSeam::shown()) {
-        Err() << "tarvoid-cli: " << box.text << '\n';
-        complete = complete && box.kind != DialogSeam::Kind::Error;
-    }
-    return complete ? Answered : Failed;
+    return Answered;
 }
 // ---------------------------------------------------------------------------------------
 // rate
@@ -590,6 +613,19 @@ int RunSubmit(TSubmitOptions options)
 // cannot be opened for another reason is no obstacle to a restore (which is its cure).
 int CheckNotHeld(TDmdTarvoData &data, bool mustOpen)
 {
+    // On a database server the tools work through the server (the restore refuses itself).
+    const TDatabaseLocation location = ReadDatabaseLocation();
+    if (location.Server) {
+        QSqlError error;
+        if (!location.Error.isEmpty() || !data.connectTo(location, &error)) {
+            Err() << "tarvoid-cli: cannot open the database "
+                  << (location.Error.isEmpty() ? location.Text() + ": " + error.text().trimmed()
+                                               : location.Error)
+                  << '\n';
+            return Failed;
+        }
+        return Answered;
+    }
     const QString file = TarvoDatabaseFile();
     if (!QFileInfo::exists(file)) {
         if (!mustOpen)
@@ -699,7 +735,7 @@ int main(int argc, char *argv[])
     VLogFile.clear();             // no activity log
     DialogSeam::setEnabled(true); // no dialogs: what they would show is printed
     // Most identifier checks need no database: without one they answer in English.
-    if (kind && !QFileInfo::exists(TarvoDatabaseFile())) {
+    if (kind && !ReadDatabaseLocation().Server && !QFileInfo::exists(TarvoDatabaseFile())) {
         if (kind->tables) {
             Err() << "tarvoid-cli: " << args[1] << " reads the reference tables of the database; TARVOID "
                   << "Database not found: " << TarvoDatabaseFile() << '\n';

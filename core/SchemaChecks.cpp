@@ -13,6 +13,7 @@
 #include <QLabel>
 #include <QSet>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QStringList>
 #include <QWidget>
 
@@ -258,6 +259,127 @@ QSet<QString> &ReportedUpdateFailures()
 }
 } // namespace
 
+namespace {
+// A database on a server is checked once per program version: the version that checked it is
+// recorded in SCHEMA_CHECKED (made on first use).
+QString CheckingVersion()
+{
+    return QStringLiteral("%1.%2.%3.%4")
+        .arg(TARVO_VERSION_MAJOR)
+        .arg(TARVO_VERSION_MINOR)
+        .arg(TARVO_VERSION_PATCH)
+        .arg(TARVO_VERSION_TWEAK);
+}
+
+bool CheckedByThisVersion()
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    // A missing table (never checked) fails the prepare.
+    const bool checked =
+        q.prepare(QStringLiteral("Select Count(*) From SCHEMA_CHECKED Where FVERSION = :V")) &&
+        (q.bindValue(QStringLiteral(":V"), CheckingVersion()), q.exec()) && q.next() &&
+        q.value(0).toInt() > 0;
+    if (!checked)
+        DmdTarvoData->rollback(); // a missing table is no error
+    return checked;
+}
+
+// On a server two computers may draw the same tag record code at once (GetNextTag reads the
+// highest and adds one): unique keys make the second insert fail instead of storing the code
+// twice. A key that cannot be made because codes are already stored twice is reported (box and
+// log) at every start until the duplicates are gone.
+void EnsureUniqueCodes()
+{
+    struct TKey {
+        const char *Index, *Table, *Owner, *Code, *Where, *Key;
+    };
+    // A pending application's (account, management ID) pair is unique as well (submitted
+    // copies share it): the key is null for submitted rows, and a unique key allows many nulls.
+    static const TKey keys[] = {
+        {"TAG_TYPES_UNIQUE_CODE", "TAG_TYPES", nullptr, "FTYPNMBR", nullptr, "(FTYPNMBR)"},
+        {"TAG_SERIES_UNIQUE_CODE", "TAG_SERIES", "FACCNMBR", "FTAGNMBR", nullptr,
+         "Computed By (Coalesce(FACCNMBR, '') || '|' || FTAGNMBR)"},
+        {"TAG_ASSIGNMENT_UNIQUE_CODE", "TAG_ASSIGNMENT", "FACCNMBR", "FASSNMBR", nullptr,
+         "Computed By (Coalesce(FACCNMBR, '') || '|' || FASSNMBR)"},
+        {"APPLICATIONS_PENDING_KEY", "APPLICATIONS", "FACCNMBR", "FMNGMTID", "FACCHIST = 'N'",
+         "Computed By (Case When FACCHIST = 'N' Then FACCNMBR || '|' || FMNGMTID End)"}};
+    QStringList duplicates;
+    for (const TKey &k : keys) {
+        if (IndexExists(k.Index))
+            continue;
+        const QString owner =
+            k.Owner ? QStringLiteral("Coalesce(%1, '')").arg(k.Owner) : QStringLiteral("''");
+        QSqlQuery q = DmdTarvoData->newQuery();
+        q.setForwardOnly(true);
+        if (!q.exec(
+                QStringLiteral("Select %1, %2, Count(*) From %3%4 Group By 1, 2 Having Count(*) > 1")
+                    .arg(owner, QString::fromLatin1(k.Code), QString::fromLatin1(k.Table),
+                         k.Where ? QStringLiteral(" Where ") + QString::fromLatin1(k.Where) : QString()))) {
+            TarvoLogError(QStringLiteral("Errors trying to Open %1 for Checking its Codes.").arg(k.Table),
+                          q.lastError().text());
+            DmdTarvoData->rollback();
+            continue;
+        }
+        QStringList found;
+        while (q.next())
+            found << QStringLiteral("%1 %2%3 (%4 times)")
+                         .arg(QString::fromLatin1(k.Table), q.value(1).toString().trimmed(),
+                              q.value(0).toString().trimmed().isEmpty()
+                                  ? QString()
+                                  : QStringLiteral(" of account ") + q.value(0).toString().trimmed(),
+                              q.value(2).toString());
+        q.finish();
+        if (!found.isEmpty()) {
+            duplicates << found;
+            continue;
+        }
+        const QString columns = QString::fromLatin1(k.Key);
+        QSqlError error;
+        if (!DmdTarvoData->execSql(QStringLiteral("Create Unique Index %1 On %2 ").arg(k.Index, k.Table) +
+                                       columns,
+                                   {}, &error) ||
+            !DmdTarvoData->hardCommit()) {
+            DmdTarvoData->rollback();
+            TarvoLogError(QStringLiteral("Errors trying to Create the unique index %1.").arg(k.Index),
+                          error.text());
+        }
+    }
+    DmdTarvoData->hardCommit();
+    if (duplicates.isEmpty())
+        return;
+    TarvoLogError(QStringLiteral("Codes stored more than once:"), duplicates.join(QStringLiteral("\n")));
+    ErrorMessage(nullptr, QCoreApplication::translate(
+                              "SchemaChecks", "These codes are stored more than once; give each record "
+                                              "its own code (until then two computers may draw the "
+                                              "same code):") +
+                              u'\n' + duplicates.join(u'\n'));
+}
+
+void RecordChecked()
+{
+    QSqlError error;
+    DmdTarvoData->hardCommit();
+    QSqlQuery q = DmdTarvoData->newQuery();
+    if (!q.exec(QStringLiteral("Select 1 From SCHEMA_CHECKED Where 1 = 0"))) {
+        DmdTarvoData->rollback();
+        if (!DmdTarvoData->execSql(
+                QStringLiteral("Create Table SCHEMA_CHECKED (FVERSION VarChar(40) Not Null)"), {}, &error) ||
+            !DmdTarvoData->hardCommit()) {
+            DmdTarvoData->rollback();
+            TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."),
+                          error.text());
+            return;
+        }
+    }
+    if (!DmdTarvoData->execSql(QStringLiteral("Insert Into SCHEMA_CHECKED (FVERSION) Values (:V)"),
+                               {{QStringLiteral("V"), CheckingVersion()}}, &error) ||
+        !DmdTarvoData->hardCommit()) {
+        DmdTarvoData->rollback();
+        TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."), error.text());
+    }
+}
+} // namespace
+
 void RunSchemaChecks()
 {
     TarvoLogWriteLn("Database integrity test initiated.");
@@ -265,6 +387,33 @@ void RunSchemaChecks()
         ErrorMessage(nullptr, "NO CONNECTION WITH DATABASE WAS ESTABLISHED...!");
         TarvoLogWriteLn("Database integrity test finalized.");
         return;
+    }
+    // On a server other programs share the database: one program at a time checks it (another
+    // that starts together waits for it), and a database this version checked is left alone,
+    // so that the review view is never rebuilt under another clerk's feet.
+    struct TReleaseLocks {
+        bool Held = false;
+        ~TReleaseLocks()
+        {
+            if (Held && DmdTarvoData)
+                DmdTarvoData->releaseLocks();
+        }
+    } release;
+    if (DmdTarvoData->serverMode()) {
+        QSqlError error;
+        release.Held = true;
+        const bool held = DmdTarvoData->holdLock(QStringLiteral("SCHEMA CHECKS"), &error);
+        if (held)
+            EnsureUniqueCodes();
+        if (!held || CheckedByThisVersion()) {
+            if (error.type() != QSqlError::NoError)
+                TarvoLogError(QStringLiteral("The Database integrity test is left to another program."),
+                              error.text());
+            ReadSelectedLanguage();
+            DmdTarvoData->hardCommit();
+            TarvoLogWriteLn("Database integrity test finalized.");
+            return;
+        }
     }
     const char *dc = "Double-checking Submission Files";
     CreateLanguagesTable();                                                // 1
@@ -296,6 +445,8 @@ void RunSchemaChecks()
         RebuildAppReview();
     CheckApplicationIndexes();
     DmdTarvoData->hardCommit();
+    if (DmdTarvoData->serverMode())
+        RecordChecked();
     TarvoLogWriteLn("Database integrity test finalized.");
 }
 

@@ -381,6 +381,9 @@ bool PackPictures(const QString &ZipPath, const QList<TPicture> &Pictures, const
 const char *const NotSubmitted = QT_TRANSLATE_NOOP(
     "SubmissionRun", "The submission was cancelled: no application was marked as submitted.");
 const char *const NoAccount = QT_TRANSLATE_NOOP("SubmissionRun", "The herd account %1 was not found.");
+const char *const RunningElsewhere = QT_TRANSLATE_NOOP(
+    "SubmissionRun", "The herd account %1 is being submitted on another computer. Try again "
+                     "when that submission has ended.");
 const char *const NothingToSubmit =
     QT_TRANSLATE_NOOP("SubmissionRun", "There are no applications of account %1 to submit.");
 const char *const FileNotWritten = QT_TRANSLATE_NOOP("SubmissionRun", "The file %1 could not be written: %2");
@@ -920,8 +923,31 @@ TSubmissionOutcome TRun::Run()
         return R;
     }
 
-    // What an interrupted run left is finished or undone first.
-    RecoverSubmissionRuns(O.Server);
+    // On a database server one computer at a time submits an account: a second run of it waits
+    // for the first (up to the lock time-out) or is refused, so sequence numbers never repeat
+    // and no application goes twice. The lock ends with the run, or with its program.
+    struct TReleaseLocks {
+        ~TReleaseLocks()
+        {
+            if (DmdTarvoData)
+                DmdTarvoData->releaseLocks();
+        }
+    } releaseLocks;
+    if (DmdTarvoData->serverMode()) {
+        QSqlError lockError;
+        if (!DmdTarvoData->holdLock(QStringLiteral("SUBMIT ") + PadAccNmbr(acct), &lockError)) {
+            const QString text = lockError.databaseText() + u' ' + lockError.driverText();
+            if (text.contains(QLatin1StringView("lock"), Qt::CaseInsensitive))
+                Fail(RunningElsewhere, acct);
+            else
+                FailDb(StartFailed, lockError);
+            return R;
+        }
+    }
+
+    // What an interrupted run left is finished or undone first (on a server: the runs of this
+    // account only, whose lock this run holds; another account's run may be alive elsewhere).
+    RecoverSubmissionRuns(O.Server, DmdTarvoData->serverMode() ? acct : QString());
 
     LoadSomeAccountValues(acct);
     if (acct.isEmpty() || VAccCode.trimmed().isEmpty()) {
@@ -1202,10 +1228,14 @@ QString PendingName(const QString &Name)
     return u'~' + Name + QStringLiteral(".part");
 }
 
-TRecovery RecoverSubmissionRuns(const TServerFiles *Server)
+TRecovery RecoverSubmissionRuns(const TServerFiles *Server, const QString &OnlyAccount)
 {
     TRecovery result;
     if (!DmdTarvoData || !DmdTarvoData->connected())
+        return result;
+    // On a server a row may be a run alive on another computer: rows are recovered by the next
+    // run of their account, which holds the account's lock.
+    if (DmdTarvoData->serverMode() && OnlyAccount.trimmed().isEmpty())
         return result;
     QSqlError error;
     if (!EnsureRunsTable(&error)) {
@@ -1223,6 +1253,8 @@ TRecovery RecoverSubmissionRuns(const TServerFiles *Server)
             return result;
         }
         while (q.next()) {
+            if (!OnlyAccount.trimmed().isEmpty() && q.value(0).toString() != PadAccNmbr(OnlyAccount))
+                continue;
             TRunRecord r;
             r.AccNmbr = q.value(0).toString();
             r.AccCode = q.value(1).toString().trimmed();

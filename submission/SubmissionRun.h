@@ -156,7 +156,9 @@ struct TRecovery {
 // Finishes the runs that a killed process (or a server gone away) left in SUBMIT_RUNS: a run
 // that had committed gets its files' real names, one that had not has its files removed. The
 // server's files are handled only with Server (the local ones always). Logged.
-TRecovery RecoverSubmissionRuns(const TServerFiles *Server = nullptr);
+// OnlyAccount: the rows of that account alone (a run on a database server, which holds the
+// account's lock); on a server nothing is recovered without it.
+TRecovery RecoverSubmissionRuns(const TServerFiles *Server = nullptr, const QString &OnlyAccount = QString());
 
 struct TSubmitOptions {
     QString AccNmbr;             // the herd account (eight characters, blanks ignored)

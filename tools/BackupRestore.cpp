@@ -134,7 +134,14 @@ QString RestoredBackupOfLive(const QString &database)
 TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLine &line)
 {
     TToolRun result;
-    const QString database = data.databasePath().isEmpty() ? TarvoDatabaseFile() : data.databasePath();
+    // On a database server its own service manager makes the backup, of the database as the
+    // server names it, into a file the server writes (a folder that it and this computer share).
+    const bool server = data.serverMode();
+    const QString database = server                          ? data.location().Path
+                             : data.databasePath().isEmpty() ? TarvoDatabaseFile()
+                                                             : data.databasePath();
+    TServerService serverService(data.location());
+    TDatabaseService &service = server ? static_cast<TDatabaseService &>(serverService) : DatabaseService();
     if (data.connected())
         data.hardCommit(); // open work goes into the backup
     const QFileInfo target(file);
@@ -146,8 +153,7 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
     const QString temporary = TemporaryBeside(target.absoluteFilePath(), ".part");
     bool faulted = false;
     const TServiceRun run = RunLogged(
-        [&](const TServiceLine &each) { return DatabaseService().Backup(database, temporary, each); }, line,
-        faulted);
+        [&](const TServiceLine &each) { return service.Backup(database, temporary, each); }, line, faulted);
     result.Lines = run.Lines;
     const QFileInfo written(temporary);
     QString reason;
@@ -174,6 +180,16 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
 TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLine &line)
 {
     TToolRun result;
+    // A shared database is not replaced under the other computers' feet from one desktop.
+    if (data.serverMode()) {
+        Fail(result,
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "The DataBase is on a server shared by other computers: it is restored there by "
+                 "its administrator. Your DataBase was NOT changed."),
+             data.location().Text());
+        return result;
+    }
     const QString database = data.databasePath().isEmpty() ? TarvoDatabaseFile() : data.databasePath();
     const QFileInfo source(file);
     if (!source.isFile() || !source.isReadable()) {

@@ -42,7 +42,9 @@ void AddInt(QByteArray &block, char item, quint32 value)
 
 // Attaches to the service manager, starts the request and reads its output line by line
 // until the service ends; the service is always detached.
-TServiceRun RunService(const QByteArray &request, const TServiceLine &line)
+TServiceRun RunService(const QByteArray &request, const TServiceLine &line,
+                       const QByteArray &manager = QByteArrayLiteral("service_mgr"),
+                       const QByteArray &user = ServiceUser, const QByteArray &password = ServicePassword)
 {
     TServiceRun run;
     ISC_STATUS_ARRAY status{};
@@ -51,14 +53,13 @@ TServiceRun RunService(const QByteArray &request, const TServiceLine &line)
     QByteArray login;
     login.append(static_cast<char>(isc_spb_version));
     login.append(static_cast<char>(isc_spb_current_version));
-    for (auto [item, value] :
-         {std::pair{isc_spb_user_name, ServiceUser}, std::pair{isc_spb_password, ServicePassword}}) {
+    for (auto [item, value] : {std::pair{isc_spb_user_name, user}, std::pair{isc_spb_password, password}}) {
         login.append(static_cast<char>(item));
-        login.append(static_cast<char>(qstrlen(value)));
+        login.append(static_cast<char>(value.size()));
         login.append(value);
     }
-    char name[] = "service_mgr";
-    if (isc_service_attach(status, 0, name, &service, static_cast<unsigned short>(login.size()),
+    QByteArray name = manager;
+    if (isc_service_attach(status, 0, name.data(), &service, static_cast<unsigned short>(login.size()),
                            login.data())) {
         run.ErrorText = StatusText(status);
         return run;
@@ -247,6 +248,38 @@ TServiceRun TEmbeddedService::Restore(const QString &backupFile, const QString &
     AddInt(request, isc_spb_res_buffers, 3000);
     request.append(static_cast<char>(isc_spb_verbose));
     return RunCaptured(request, line);
+}
+
+QByteArray TServerService::Manager() const
+{
+    return (m_location.Host + (m_location.Port > 0 ? u'/' + QString::number(m_location.Port) : QString()) +
+            QStringLiteral(":service_mgr"))
+        .toUtf8();
+}
+
+TServiceRun TServerService::Backup(const QString &database, const QString &backupFile,
+                                   const TServiceLine &line)
+{
+    QByteArray request;
+    request.append(static_cast<char>(isc_action_svc_backup));
+    AddString(request, isc_spb_dbname, database.toUtf8());
+    AddString(request, isc_spb_bkp_file, backupFile.toUtf8());
+    request.append(static_cast<char>(isc_spb_verbose));
+    return RunService(request, line, Manager(), m_location.User.toUtf8(), m_location.Password.toUtf8());
+}
+
+TServiceRun TServerService::Restore(const QString &backupFile, const QString &target,
+                                    const TServiceLine &line)
+{
+    QByteArray request;
+    request.append(static_cast<char>(isc_action_svc_restore));
+    AddString(request, isc_spb_bkp_file, backupFile.toUtf8());
+    AddString(request, isc_spb_dbname, target.toUtf8());
+    AddInt(request, isc_spb_options, isc_spb_res_create | isc_spb_res_use_all_space);
+    AddInt(request, isc_spb_res_page_size, 4096);
+    AddInt(request, isc_spb_res_buffers, 3000);
+    request.append(static_cast<char>(isc_spb_verbose));
+    return RunService(request, line, Manager(), m_location.User.toUtf8(), m_location.Password.toUtf8());
 }
 
 namespace {

@@ -3,6 +3,8 @@
 // the engine inside this process over libfbclient (service manager "service_mgr", no server);
 // a shared server would answer the same calls through its own service manager.
 
+#include "core/DatabaseLocation.h"
+
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -39,6 +41,19 @@ class TEmbeddedService : public TDatabaseService {
 public:
     TServiceRun Backup(const QString &database, const QString &backupFile, const TServiceLine &line) override;
     TServiceRun Restore(const QString &backupFile, const QString &target, const TServiceLine &line) override;
+};
+
+// A database server's service manager ("host[/port]:service_mgr", the location's user and
+// password). Database and backup paths are the server's own: the server reads and writes them.
+class TServerService : public TDatabaseService {
+public:
+    explicit TServerService(const TDatabaseLocation &Location) : m_location(Location) {}
+    TServiceRun Backup(const QString &database, const QString &backupFile, const TServiceLine &line) override;
+    TServiceRun Restore(const QString &backupFile, const QString &target, const TServiceLine &line) override;
+
+private:
+    QByteArray Manager() const;
+    TDatabaseLocation m_location;
 };
 
 // The service the tools use (the embedded one unless another is installed).

@@ -41,6 +41,10 @@
         <source>Please close every other screen before the RESTORE. Your DataBase was NOT changed.</source>
         <translation>Por favor cierre todas las otras pantallas antes de la RESTAURACION. Su Base de Datos NO fue cambiada.</translation>
     </message>
+    <message>
+        <source>The DataBase is on a server shared by other computers: it is restored there by its administrator. Your DataBase was NOT changed.</source>
+        <translation>La Base de Datos está en un servidor compartido por otras computadoras: la restaura allí su administrador. Su Base de Datos NO fue cambiada.</translation>
+    </message>
 </context>
 <context>
     <name>CalfNaming</name>
@@ -431,6 +435,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>The application is no longer among the pending applications.</source>
         <translation>La aplicación ya no está entre las aplicaciones pendientes.</translation>
     </message>
+    <message>
+        <source>This application is being changed on another computer. Nothing was saved; load it again to see the other changes.</source>
+        <translation>Esta aplicación está siendo modificada en otra computadora. No se guardó nada; cárguela de nuevo para ver los otros cambios.</translation>
+    </message>
 </context>
 <context>
     <name>Propagation</name>
@@ -531,6 +539,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>TARVO is Updating your System to the Latest Countries List.</source>
         <translation>TARVO está Actualizando su Sistema con la Última Lista de Países.</translation>
+    </message>
+    <message>
+        <source>These codes are stored more than once; give each record its own code (until then two computers may draw the same code):</source>
+        <translation>Estos códigos están guardados más de una vez; dé a cada registro su propio código (hasta entonces dos computadoras pueden tomar el mismo código):</translation>
     </message>
 </context>
 <context>
@@ -947,6 +959,37 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>a file or folder of that name is already there.</source>
         <translation>ya existe un archivo o carpeta con ese nombre.</translation>
+    </message>
+    <message>
+        <source>The herd account %1 is being submitted on another computer. Try again when that submission has ended.</source>
+        <translation>La cuenta de hato %1 se está enviando en otra computadora. Intente de nuevo cuando ese envío haya terminado.</translation>
+    </message>
+</context>
+<context>
+    <name>TDatabaseLocation</name>
+    <message>
+        <source>The database location &quot;%1&quot; is not of the form host[/port]:path.</source>
+        <translation>La ubicación de la base de datos &quot;%1&quot; no tiene la forma servidor[/puerto]:ruta.</translation>
+    </message>
+    <message>
+        <source>The database location &quot;%1&quot; names no valid port.</source>
+        <translation>La ubicación de la base de datos &quot;%1&quot; no indica un puerto válido.</translation>
+    </message>
+    <message>
+        <source>The database settings file %1 may be read by other users; make it readable by its owner only.</source>
+        <translation>El archivo de configuración de la base de datos %1 puede ser leído por otros usuarios; hágalo legible solo por su propietario.</translation>
+    </message>
+    <message>
+        <source>The database settings file %1 cannot be read.</source>
+        <translation>El archivo de configuración de la base de datos %1 no se puede leer.</translation>
+    </message>
+    <message>
+        <source>The database settings file %1 has a line it does not understand: %2</source>
+        <translation>El archivo de configuración de la base de datos %1 tiene una línea que no se entiende: %2</translation>
+    </message>
+    <message>
+        <source>The database server %1 is named without its user and password.</source>
+        <translation>El servidor de base de datos %1 está indicado sin su usuario y contraseña.</translation>
     </message>
 </context>
 <context>
