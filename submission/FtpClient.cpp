@@ -377,6 +377,9 @@ void FtpClient::Disconnect()
     const bool was = m_connected;
     if (was)
         Status(FtpStatus::Disconnecting);
+    // QUIT is a command: its answer is awaited no longer than any command's, also after an
+    // upload, which lifts that bound for its own transfer.
+    curl_easy_setopt(Handle(m_curl), CURLOPT_SERVER_RESPONSE_TIMEOUT, long(m_settings.responseTimeout));
     curl_easy_cleanup(Handle(m_curl)); // says QUIT on an open connection
     m_curl = nullptr;
     m_connected = false;

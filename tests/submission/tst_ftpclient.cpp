@@ -13,6 +13,7 @@
 
 #include <QDir>
 #include <QProgressBar>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -304,13 +305,13 @@ void TestFtpClient::silentServerTimesOut()
     settings.responseTimeout = 2;
     settings.stallTimeout = 2;
     FtpClient client(settings);
+    const auto resume = qScopeGuard([this] { m_server->resume(); }); // before the client says QUIT
     QVERIFY(client.Connect());
     m_server->pause(); // still connected, never answers
     QCOMPARE(client.Size("tarvotest/x"), qint64(-1));
     QVERIFY2(client.LastError().contains("timeout", Qt::CaseInsensitive) ||
                  client.LastError().contains("timed out", Qt::CaseInsensitive),
              qPrintable(client.LastError()));
-    m_server->resume();
 }
 
 // A slow line: 80 KB at 4 KB/s take about 20 seconds, four times the response time-out. The
@@ -343,16 +344,18 @@ void TestFtpClient::silentServerAfterTheLastByteTimesOut()
     FtpSettings settings = Settings();
     settings.responseTimeout = 3;
     settings.stallTimeout = 3;
-    FtpSession session(settings);
-    connect(&session, &FtpSession::Progress, this, [&](qint64 done, qint64 total) {
+    FtpClient client(settings);
+    // Paused from the transfer's own progress call, as the last byte leaves and before the data
+    // connection closes, so the server cannot have answered yet.
+    client.SetProgressCallback([this](qint64 done, qint64 total) {
         if (done == total && done > 0)
             m_server->pause();
     });
-    QVERIFY(session.Connect());
-    QVERIFY(session.ChangeDir("tarvo"));
-    QVERIFY(!session.Put(local, "A12345.001"));
-    QVERIFY2(session.LastError().contains("timeout", Qt::CaseInsensitive), qPrintable(session.LastError()));
-    m_server->resume();
+    const auto resume = qScopeGuard([this] { m_server->resume(); });
+    QVERIFY(client.Connect());
+    QVERIFY(client.ChangeDir("tarvo"));
+    QVERIFY(!client.Put(local, "A12345.001"));
+    QVERIFY2(client.LastError().contains("timeout", Qt::CaseInsensitive), qPrintable(client.LastError()));
 }
 
 // Cancel stops an upload within about a second, also while the client waits for the server,
