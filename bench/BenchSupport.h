@@ -6,6 +6,7 @@
 // The delivered database is found next to the build (../program/Data/TARVODB.GDB from the
 // benchmark's folder) or through TARVOID_DELIVERED_DB.
 
+#include "accounts/Accounts.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 
@@ -80,6 +81,42 @@ inline bool BenchExec(const QString &Sql, const QVariantMap &Values, QString &Pr
         return true;
     Problem = Sql + ": " + error.text();
     return false;
+}
+
+// The benchmarks' herd account 654321-Sequence: calves named by their ID, the sire's short name
+// and a random female name after the prefix BENCH; ID option 4; tag type TT0001 for every group.
+inline bool BenchAddAccount(int Sequence, QString &Problem)
+{
+    THerdAccount a;
+    a.AccCode = QStringLiteral("654321");
+    a.AccSeqt = Sequence;
+    a.AccNmbr = AccountNumber(a.AccCode, Sequence);
+    a.AccName = QStringLiteral("BENCH FARM");
+    a.RegType = 1;
+    a.NameOpt = 1;
+    a.NameParts = {1, 3, 6}; // calf ID, sire short name, random female name
+    a.Prefix = QStringLiteral("BENCH");
+    a.IDOption = 4;
+    a.TagAssn = 1;
+    a.TypNmbr = QStringLiteral("TT0001");
+    const TAccountStatement s = InsertAccountStatement(a);
+    return BenchExec(s.Sql, s.Values, Problem);
+}
+
+// Reads every row of Table once (untimed): the old versions an earlier run left are collected
+// now rather than by the next timed read, and the run starts from a warm cache.
+inline bool BenchReadAll(const QString &Table, QString &Problem)
+{
+    QSqlQuery all = DmdTarvoData->newQuery();
+    all.setForwardOnly(true);
+    if (!all.exec("Select * From " + Table)) {
+        Problem = all.lastError().text();
+        return false;
+    }
+    while (all.next()) {
+    }
+    all.finish();
+    return DmdTarvoData->hardCommit();
 }
 
 // Runs the prepared Insert once for each row From..To-1, after Bind has bound that row's values,

@@ -41,20 +41,7 @@ bool Prepare(QString &problem)
     VLogFile.clear();
     DialogSeam::setEnabled(true);
     LoadReferenceArrays();
-    THerdAccount a;
-    a.AccCode = QStringLiteral("654321");
-    a.AccSeqt = 1;
-    a.AccNmbr = AccountNumber(a.AccCode, 1);
-    a.AccName = QStringLiteral("BENCH FARM");
-    a.RegType = 1;
-    a.NameOpt = 1;
-    a.NameParts = {1, 3, 6};
-    a.Prefix = QStringLiteral("BENCH");
-    a.IDOption = 4;
-    a.TagAssn = 1;
-    a.TypNmbr = QStringLiteral("TT0001");
-    const TAccountStatement s = InsertAccountStatement(a);
-    if (!BenchExec(s.Sql, s.Values, problem))
+    if (!BenchAddAccount(1, problem))
         return false;
     if (!BenchExec(
             "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "

@@ -41,24 +41,6 @@ constexpr int SecondCount = 40000;
 TBenchFolder *Env = nullptr;
 QStringList Sires; // the codes of the user sires
 
-bool AddAccount(int Sequence, QString &problem)
-{
-    THerdAccount a;
-    a.AccCode = QStringLiteral("654321");
-    a.AccSeqt = Sequence;
-    a.AccNmbr = AccountNumber(a.AccCode, Sequence);
-    a.AccName = QStringLiteral("BENCH FARM");
-    a.RegType = 1;
-    a.NameOpt = 1;
-    a.NameParts = {1, 3, 6}; // calf ID, sire short name, random female name
-    a.Prefix = QStringLiteral("BENCH");
-    a.IDOption = 4;
-    a.TagAssn = 1;
-    a.TypNmbr = QStringLiteral("TT0001");
-    const TAccountStatement s = InsertAccountStatement(a);
-    return BenchExec(s.Sql, s.Values, problem);
-}
-
 bool Prepare(QString &problem)
 {
     Env = new TBenchFolder;
@@ -67,7 +49,7 @@ bool Prepare(QString &problem)
     VLogFile.clear(); // the figures are those of the rules, not of the trace lines
     DialogSeam::setEnabled(true);
     LoadReferenceArrays();
-    if (!AddAccount(1, problem) || !AddAccount(2, problem))
+    if (!BenchAddAccount(1, problem) || !BenchAddAccount(2, problem))
         return false;
     if (!BenchExec(
             "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
@@ -158,16 +140,10 @@ bool Grown(benchmark::State &state)
         state.SkipWithError(qPrintable(problem));
         return false;
     }
-    QSqlQuery all = DmdTarvoData->newQuery();
-    all.setForwardOnly(true);
-    if (!all.exec("Select * From APPLICATIONS")) {
-        state.SkipWithError(qPrintable(all.lastError().text()));
+    if (!BenchReadAll(QStringLiteral("APPLICATIONS"), problem)) {
+        state.SkipWithError(qPrintable(problem));
         return false;
     }
-    while (all.next()) {
-    }
-    all.finish();
-    DmdTarvoData->hardCommit();
     return true;
 }
 

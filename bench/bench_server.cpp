@@ -106,20 +106,7 @@ bool Prepare(QString &problem)
     VLogFile.clear();
     DialogSeam::setEnabled(true);
     LoadReferenceArrays();
-    THerdAccount a;
-    a.AccCode = QStringLiteral("654321");
-    a.AccSeqt = 1;
-    a.AccNmbr = AccountNumber(a.AccCode, 1);
-    a.AccName = QStringLiteral("BENCH FARM");
-    a.RegType = 1;
-    a.NameOpt = 1;
-    a.NameParts = {1, 3, 6};
-    a.Prefix = QStringLiteral("BENCH");
-    a.IDOption = 4;
-    a.TagAssn = 1;
-    a.TypNmbr = QStringLiteral("TT0001");
-    const TAccountStatement s = InsertAccountStatement(a);
-    if (!BenchExec(s.Sql, s.Values, problem) ||
+    if (!BenchAddAccount(1, problem) ||
         !BenchExec(
             "Insert Into TAG_TYPES (FTYPNMBR, FDESCRIP, FTAGSIZE, FTAGBACK, FTAGFRNT, FTAGCOLR, FTAGCOUN, "
             "FLB1LIN1, FLB1LIN2, FLB2LIN1, FLB2LIN2) Values ('TT0001', 'Barn and sire', 3, 1, 3, 1, 1, 2, "
@@ -202,16 +189,11 @@ bool Connect(benchmark::State &state, bool OnServer)
         state.SkipWithError(qPrintable("cannot connect: " + error.text()));
         return false;
     }
-    QSqlQuery all = DmdTarvoData->newQuery();
-    all.setForwardOnly(true);
-    if (!all.exec("Select * From APPLICATIONS")) {
-        state.SkipWithError(qPrintable(all.lastError().text()));
+    QString problem;
+    if (!BenchReadAll(QStringLiteral("APPLICATIONS"), problem)) {
+        state.SkipWithError(qPrintable(problem));
         return false;
     }
-    while (all.next()) {
-    }
-    all.finish();
-    DmdTarvoData->hardCommit();
     return true;
 }
 
