@@ -12,6 +12,8 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QKeyEvent>
+#include <QLabel>
+#include <QScopeGuard>
 #include <QStatusBar>
 #include <memory>
 #include <optional>
@@ -300,6 +302,14 @@ void TransmitFromScreen(TFrmSubmitApps &Screen)
         session.Abort();
         Screen.StatusBar()->showMessage(
             Tr(QT_TRANSLATE_NOOP("Transmission", "Stopping the Transmission...")));
+    });
+    // Escape has no button of its own: the status bar says so while the transmission runs.
+    auto *hint = new QLabel(Tr(QT_TRANSLATE_NOOP("Transmission", "Esc stops the transmission.")));
+    hint->setObjectName(QStringLiteral("lblEscapeHint"));
+    Screen.StatusBar()->addPermanentWidget(hint);
+    const auto removeHint = qScopeGuard([&Screen, hint] {
+        Screen.StatusBar()->removeWidget(hint);
+        delete hint;
     });
     TSubmitOptions options = Screen.RunOptions();
     options.Cancelled = [&escape] { return escape.Pressed(); };

@@ -5503,6 +5503,10 @@ Do you want to replace it?</source>
         <source>Stopping the Transmission...</source>
         <translation>Deteniendo la Transmisión...</translation>
     </message>
+    <message>
+        <source>Esc stops the transmission.</source>
+        <translation>Esc detiene la transmisión.</translation>
+    </message>
 </context>
 <context>
     <name>Upgrade</name>

@@ -26,6 +26,7 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QLabel>
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -616,9 +617,12 @@ void TestTransmit::escapeStopsTheScreensTransmit()
     QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
     QTimer poll;
     QElapsedTimer clock;
+    QString hint; // what the status bar says of Escape while the file travels
     connect(&poll, &QTimer::timeout, this, [&] {
         if (!QDir(m_server->path("tarvo")).entryList({"~*"}, QDir::Files).isEmpty()) {
             poll.stop();
+            if (auto *label = screen->findChild<QLabel *>("lblEscapeHint"); label && label->isVisible())
+                hint = label->text();
             clock.start();
             QTest::keyClick(QApplication::activeModalWidget() ? QApplication::activeModalWidget()
                                                               : screen.get(),
@@ -629,6 +633,8 @@ void TestTransmit::escapeStopsTheScreensTransmit()
     QTest::mouseClick(screen->findChild<QPushButton *>("btnTransmit"), Qt::LeftButton);
     QVERIFY(clock.isValid());
     QVERIFY2(clock.elapsed() < 8000, qPrintable(QString::number(clock.elapsed())));
+    QCOMPARE(hint, QString("Esc stops the transmission."));
+    QVERIFY(!screen->findChild<QLabel *>("lblEscapeHint")); // gone with the transmission
     QVERIFY(!screen->LastOutcome().Done);
     QCOMPARE(Column("Select Count(*) From APPLICATIONS Where FACCHIST = 'Y'"), QVariantList{0});
     QCOMPARE(Column("Select Count(*) From SUBMIT"), QVariantList{0});
