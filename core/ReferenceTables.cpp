@@ -2,13 +2,13 @@
 
 #include "TarvoDataModule.h"
 #include "TarvoMessages.h"
+#include "TarvoUtils.h"
 
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStringDecoder>
 #include <QStringList>
 
 namespace {
@@ -33,30 +33,6 @@ QString TableName(const QString &table)
 QSqlError OwnError(const QString &text)
 {
     return QSqlError(QString(), text, QSqlError::StatementError);
-}
-
-// Characters 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
-constexpr char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-// UTF-8 (without its byte-order mark) when the bytes are valid UTF-8, else Windows-1252.
-QString DecodeFileText(QByteArray data)
-{
-    if (data.startsWith("\xEF\xBB\xBF"))
-        data.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(data);
-    if (!utf8.hasError())
-        return text;
-    text.clear();
-    text.reserve(data.size());
-    for (const char c : std::as_const(data)) {
-        const auto b = static_cast<unsigned char>(c);
-        text += QChar(b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
-    }
-    return text;
 }
 
 // The value list with every placeholder (":NAME" or "?") turned into a positional text

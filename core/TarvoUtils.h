@@ -13,6 +13,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <QStringView>
 #include <QVariantMap>
 
 class QComboBox;
@@ -44,6 +45,16 @@ QString TarvoVersionString();
 // ---------------------------------------------------------------------------------------
 // Paths and files
 // ---------------------------------------------------------------------------------------
+
+// Windows-1252, the code page of the association's files and of the old program's: Latin-1 as
+// it is, the 27 characters of 0x80-0x9F at their places (U+0081, U+008D, U+008F, U+0090 and
+// U+009D keep their byte); every other character (a surrogate pair counting as one) becomes "?".
+QByteArray EncodeWindows1252(QStringView Text);
+// The reverse: every byte is one character.
+QString DecodeWindows1252(const QByteArray &Bytes);
+// The text of a file read from elsewhere: UTF-8 (without its byte-order mark) when the bytes are
+// valid UTF-8, else Windows-1252.
+QString DecodeFileText(QByteArray Bytes);
 
 // MainProgPath + FileName.
 QString ConstructAppPathFileName(const QString &FileName);

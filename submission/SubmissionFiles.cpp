@@ -26,23 +26,6 @@ namespace {
 // Windows-1252
 // ---------------------------------------------------------------------------------------
 
-// Characters 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1. The five
-// places the code page leaves free keep their control character.
-constexpr char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-char EncodeChar(char16_t c)
-{
-    if (c < 0x80 || (c >= 0xA0 && c <= 0xFF))
-        return char(c);
-    for (int i = 0; i < 32; ++i)
-        if (Cp1252High[i] == c)
-            return char(0x80 + i);
-    return '?';
-}
-
 // ---------------------------------------------------------------------------------------
 // Small formatters
 // ---------------------------------------------------------------------------------------
@@ -307,33 +290,6 @@ struct TExportLookupsAccess {
 // ---------------------------------------------------------------------------------------
 // Windows-1252 text
 // ---------------------------------------------------------------------------------------
-
-QByteArray EncodeWindows1252(QStringView Text)
-{
-    QByteArray out;
-    out.reserve(Text.size());
-    for (qsizetype i = 0; i < Text.size(); ++i) {
-        const QChar c = Text[i];
-        if (c.isHighSurrogate() && i + 1 < Text.size() && Text[i + 1].isLowSurrogate()) {
-            out += '?';
-            ++i;
-            continue;
-        }
-        out += EncodeChar(c.unicode());
-    }
-    return out;
-}
-
-QString DecodeWindows1252(const QByteArray &Bytes)
-{
-    QString text;
-    text.reserve(Bytes.size());
-    for (const char c : Bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        text += QChar(b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
 
 bool WriteAnsiLine(QIODevice &Device, const QString &Line)
 {

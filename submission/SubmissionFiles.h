@@ -24,6 +24,7 @@
 //   5. close the files.
 
 #include "core/TarvoConstants.h"
+#include "core/TarvoUtils.h" // EncodeWindows1252, DecodeWindows1252
 
 #include <QDate>
 #include <QHash>
@@ -38,12 +39,6 @@ class QFile;
 // Windows-1252 text
 // ---------------------------------------------------------------------------------------
 
-// The text in Windows-1252: Latin-1 as it is, the 27 characters of 0x80-0x9F at their
-// places (U+0081, U+008D, U+008F, U+0090 and U+009D keep their byte); every other character
-// (a surrogate pair counting as one) becomes "?".
-QByteArray EncodeWindows1252(QStringView Text);
-// The reverse: every byte is one character.
-QString DecodeWindows1252(const QByteArray &Bytes);
 // Writes Line in Windows-1252 followed by CR LF; false when the device did not take it all.
 bool WriteAnsiLine(QIODevice &Device, const QString &Line = QString());
 

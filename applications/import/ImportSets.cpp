@@ -25,7 +25,6 @@
 #include <QSqlField>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QStringDecoder>
 #include <iterator>
 #include <memory>
 #include <unordered_map>
@@ -855,31 +854,6 @@ QList<TImportRecord> ParseImportLine(const QString &Line, bool Flexible, int Pro
 // The file
 // ---------------------------------------------------------------------------------------
 
-namespace {
-// Characters 0x80 to 0x9F of Windows-1252; the rest of the code page is Latin-1.
-constexpr char16_t Cp1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                     0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                     0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
-
-QString DecodeImportText(QByteArray Bytes)
-{
-    if (Bytes.startsWith("\xEF\xBB\xBF"))
-        Bytes.remove(0, 3);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8.decode(Bytes);
-    if (!utf8.hasError())
-        return text;
-    text.clear();
-    text.reserve(Bytes.size());
-    for (char c : std::as_const(Bytes)) {
-        const auto b = uchar(c);
-        text += QChar(b >= 0x80 && b <= 0x9F ? Cp1252High[b - 0x80] : char16_t(b));
-    }
-    return text;
-}
-} // namespace
-
 bool ReadImportLines(const QString &FileName, QStringList &Lines, QString *Error)
 {
     Lines.clear();
@@ -900,7 +874,7 @@ bool ReadImportLines(const QString &FileName, QStringList &Lines, QString *Error
             *Error = file.errorString();
         return false;
     }
-    QString text = DecodeImportText(bytes);
+    QString text = DecodeFileText(bytes);
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     text.replace(u'\r', u'\n');
     Lines = text.split(u'\n');
