@@ -809,13 +809,12 @@ QString RatingSelect(const QString &Where)
            Where;
 }
 
-QString RatingRowCondition()
+QString RatingRowCondition(const QString &Key)
 {
     // The record key travels as text (the driver carries no raw bytes): the eight bytes of the
     // key, padded to sixteen, in the engine's own UUID notation, and back.
-    return QStringLiteral(
-        "RDB$DB_KEY = Cast(Substring(Char_To_Uuid(?) From 1 For 8) As Char(8) Character Set "
-        "Octets) And FACCHIST = 'N'");
+    return QStringLiteral("RDB$DB_KEY = Cast(Substring(Char_To_Uuid(") + Key +
+           QStringLiteral(") From 1 For 8) As Char(8) Character Set Octets) And FACCHIST = 'N'");
 }
 
 TRating RateLoadedApplication()
@@ -845,6 +844,96 @@ TRating RateStoredApplication(const QSqlRecord &Row)
     return RateStoredApplication(row);
 }
 
+namespace {
+// Writes what a pass stores, many rows per round trip: the rows wait in a batch that one
+// EXECUTE BLOCK of keyed updates stores (over a database server every statement is a round
+// trip; a batch makes them one per batch). A block is atomic: when it fails, its rows are
+// stored again one by one, so each failing row is reported on its own, as it would be alone.
+class TPassWriter {
+public:
+    explicit TPassWriter(const TRatingPass &Pass) : m_pass(Pass)
+    {
+        QStringList set;
+        for (const QString &column : Pass.Columns)
+            set << column + QStringLiteral(" = ?");
+        m_single = DmdTarvoData->newQuery();
+        m_single.prepare(UpdateText(set.join(QStringLiteral(", ")), QStringLiteral("?")));
+        // Few parameters per block keep the message well inside the engine's limits.
+        m_rows = std::max(8, 256 / int(Pass.Columns.size() + 1));
+        QStringList params, body;
+        for (int row = 0; row < m_rows; ++row) {
+            QStringList rowSet;
+            for (int c = 0; c < Pass.Columns.size(); ++c) {
+                const QString name = QStringLiteral("V%1_%2").arg(row).arg(c);
+                params << name + QStringLiteral(" Type Of Column APPLICATIONS.") + Pass.Columns[c] +
+                              QStringLiteral(" = ?");
+                rowSet << Pass.Columns[c] + QStringLiteral(" = :") + name;
+            }
+            const QString key = QStringLiteral("K%1").arg(row);
+            params << key + QStringLiteral(" Char(36) Character Set ASCII = ?");
+            body << UpdateText(rowSet.join(QStringLiteral(", ")), u':' + key) + u';';
+        }
+        m_block = DmdTarvoData->newQuery();
+        m_block.prepare(QStringLiteral("Execute Block (") + params.join(QStringLiteral(", ")) +
+                        QStringLiteral(") As Begin ") + body.join(u' ') + QStringLiteral(" End"));
+    }
+
+    // Stores Values (in the order of Columns) for the row whose identity is Key, with the batch
+    // it completes; rows that could not be stored are counted in Failed.
+    void Add(QVariantList Values, const QString &Key)
+    {
+        Values << Key;
+        m_batch.push_back(std::move(Values));
+        if (int(m_batch.size()) == m_rows)
+            Flush();
+    }
+
+    void Flush()
+    {
+        if (m_batch.empty())
+            return;
+        int position = 0;
+        for (const QVariantList &values : m_batch)
+            for (const QVariant &value : values)
+                m_block.bindValue(position++, value);
+        // Unused places of the last batch name no row (a null key matches none).
+        const QVariant none(QMetaType::fromType<QString>());
+        for (size_t row = m_batch.size(); row < size_t(m_rows); ++row) {
+            for (int c = 0; c < m_pass.Columns.size(); ++c)
+                m_block.bindValue(position++, none);
+            m_block.bindValue(position++, none);
+        }
+        if (!m_block.exec()) {
+            for (const QVariantList &values : m_batch) {
+                for (int i = 0; i < values.size(); ++i)
+                    m_single.bindValue(i, values[i]);
+                if (!m_single.exec()) {
+                    ReportDbError(nullptr, m_pass.UpdateError, m_single.lastError());
+                    ++Failed;
+                }
+            }
+        }
+        m_batch.clear();
+    }
+
+    int Failed = 0;
+
+private:
+    QString UpdateText(const QString &Set, const QString &Key) const
+    {
+        QString where = RatingRowCondition(Key);
+        if (!m_pass.RowCondition.isEmpty())
+            where += QStringLiteral(" And ") + m_pass.RowCondition;
+        return QStringLiteral("Update APPLICATIONS Set ") + Set + QStringLiteral(" Where ") + where;
+    }
+
+    const TRatingPass &m_pass;
+    QSqlQuery m_single, m_block;
+    int m_rows = 0;
+    std::vector<QVariantList> m_batch;
+};
+} // namespace
+
 TRatingRun RunRatingPass(const TRatingPass &Pass)
 {
     static const int accountSlot = TAppRow::Slot("FACCNMBR");
@@ -869,8 +958,7 @@ TRatingRun RunRatingPass(const TRatingPass &Pass)
         run.Errors = errors.texts();
         return run;
     }
-    QSqlQuery update = DmdTarvoData->newQuery();
-    update.prepare(Pass.Update);
+    TPassWriter writer(Pass);
     TAppRow row(rows.record());
     row.Use(rows);
     QVariantList values;
@@ -900,14 +988,7 @@ TRatingRun RunRatingPass(const TRatingPass &Pass)
         const TRating rating = RateLoadedApplication();
         values.clear();
         Pass.Store(row, rating, values);
-        int position = 0;
-        for (const QVariant &value : std::as_const(values))
-            update.bindValue(position++, value);
-        update.bindValue(position, row.Key());
-        if (!update.exec()) {
-            ReportDbError(nullptr, Pass.UpdateError, update.lastError());
-            ++run.Failed;
-        }
+        writer.Add(values, row.Key());
         ++run.Rated;
         if (RatingProgress)
             RatingProgress(run.Rated);
@@ -916,6 +997,8 @@ TRatingRun RunRatingPass(const TRatingPass &Pass)
         if (Pass.OnRated)
             Pass.OnRated(row, rating);
     }
+    writer.Flush();
+    run.Failed = writer.Failed;
     DmdTarvoData->hardCommit();
     // The account the user works with is current again.
     if (current.isEmpty())
@@ -935,7 +1018,7 @@ RatePendingApplications(const QString &AccNmbr,
         pass.Where = QStringLiteral("A.FACCNMBR = :FACCNMBR");
         pass.Binds.insert(QStringLiteral("FACCNMBR"), PadAccNmbr(AccNmbr.trimmed()));
     }
-    pass.Update = QStringLiteral("Update APPLICATIONS Set FAPPISOK = ? Where ") + RatingRowCondition();
+    pass.Columns = {QStringLiteral("FAPPISOK")};
     pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
         values << rating.Status;
     };

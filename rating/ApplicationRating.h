@@ -182,11 +182,11 @@ private:
 // LoadUpdateValidationVars reads, and each row's identity (FROWKEY); Where is appended (e.g.
 // "A.FACCHIST = 'N'").
 QString RatingSelect(const QString &Where);
-// The condition that picks one row read by RatingSelect by its identity, itself pending: one
-// positional parameter, the row's Key(). The identity is the engine's own record key, valid
-// for the transaction that read it; two pending rows that share an (account, management ID)
-// pair are still told apart.
-QString RatingRowCondition();
+// The condition that picks one row read by RatingSelect by its identity, itself pending: Key is
+// where the row's Key() comes in (a positional parameter, or a variable of a block). The
+// identity is the engine's own record key, valid for the transaction that read it; two pending
+// rows that share an (account, management ID) pair are still told apart.
+QString RatingRowCondition(const QString &Key = QStringLiteral("?"));
 
 // What rating one loaded application gave.
 struct TRating {
@@ -217,18 +217,19 @@ struct TRatingRun {
 };
 
 // One pass over pending applications: each row the condition picks (always pending) is loaded
-// with its own account current, rated, and stored by the caller's statement, one transaction
-// for the whole pass. The statement has positional parameters: the values Store appends, in
-// order, then the row's identity for its condition, which ends with RatingRowCondition() (each
-// row is stored by its own identity, never by its account and management ID). A failed update
-// is reported with UpdateError and the pass goes on; a failed selection with SelectError ends
-// it; what was done is committed, and the account current before the pass is loaded again.
+// with its own account current, rated, and stored into the caller's columns, one transaction
+// for the whole pass. Store appends the values of Columns in order; each row is stored by its
+// own identity (RatingRowCondition), never by its account and management ID, and rows are
+// written in batches, many per statement. A failed update is reported with UpdateError for its
+// row and the pass goes on; a failed selection with SelectError ends it; what was done is
+// committed, and the account current before the pass is loaded again.
 // Reports are collected (each is logged), never one box per row; the trace lines of the pass
 // are written in one buffered write.
 struct TRatingPass {
-    QString Where;     // on the columns of A (APPLICATIONS), e.g. "A.FACCNMBR = :FACCNMBR"
-    QVariantMap Binds; // the values of Where
-    QString Update;    // "Update APPLICATIONS Set FAPPISOK = ? Where " + RatingRowCondition()
+    QString Where;        // on the columns of A (APPLICATIONS), e.g. "A.FACCNMBR = :FACCNMBR"
+    QVariantMap Binds;    // the values of Where
+    QStringList Columns;  // of APPLICATIONS, set from the values Store appends, e.g. {"FAPPISOK"}
+    QString RowCondition; // a further condition on the stored row, e.g. "FACCSETS = 'Y'"
     std::function<void(const TAppRow &Row, const TRating &Rating, QVariantList &Values)> Store;
     // Runs after the row is loaded into the working copies and before it is rated.
     std::function<void(const TAppRow &Row)> Prepare;

@@ -108,9 +108,8 @@ TRatingRun UpdateAppsFromAccSettings(const QString &AccNmbr)
 TRatingRun UpdateAppsFromHerdOrSires(const QString &)
 {
     TRatingPass pass;
-    pass.Update = QStringLiteral("Update APPLICATIONS Set FCALFNAM = ?, FRANNAM1 = ?, FRANNAM2 = ?, "
-                                 "FRANNAM3 = ?, FTYPNMBR = ?, FAPPISOK = ? Where ") +
-                  RatingRowCondition();
+    pass.Columns = {QStringLiteral("FCALFNAM"), QStringLiteral("FRANNAM1"), QStringLiteral("FRANNAM2"),
+                    QStringLiteral("FRANNAM3"), QStringLiteral("FTYPNMBR"), QStringLiteral("FAPPISOK")};
     pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
         values << TCalfNam << VRanNam1 << VRanNam2 << VRanNam3 << TextOrNull(TTypNmbr) << rating.Status;
     };
@@ -138,9 +137,8 @@ TRatingRun UpdateAppsFromTagAssignments(const QString &AccNmbr)
             TTypNmbr = TagTypeInForce(row.Text(typNmbr));
         }
     };
-    pass.Update =
-        QStringLiteral("Update APPLICATIONS Set FTYPNMBR = ?, FAPPISOK = ? Where FACCSETS = 'Y' And ") +
-        RatingRowCondition();
+    pass.Columns = {QStringLiteral("FTYPNMBR"), QStringLiteral("FAPPISOK")};
+    pass.RowCondition = QStringLiteral("FACCSETS = 'Y'");
     pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
         values << TextOrNull(TTypNmbr) << rating.Status;
     };
@@ -184,8 +182,7 @@ TRatingRun UpdateAppsFromTagSeries(const QString &AccNmbr)
         if (!TextToInt64(TNatCode, NatCod))
             NatCod = 0;
     };
-    pass.Update = QStringLiteral("Update APPLICATIONS Set FAMIDCOD = ?, FRFIDAIN = ?, FAPPISOK = ? Where ") +
-                  RatingRowCondition();
+    pass.Columns = {QStringLiteral("FAMIDCOD"), QStringLiteral("FRFIDAIN"), QStringLiteral("FAPPISOK")};
     pass.Store = [national, rfid](const TAppRow &, const TRating &rating, QVariantList &values) {
         values << *national << *rfid << rating.Status;
     };
@@ -201,7 +198,7 @@ TRatingRun UpdateAppsFromTagTypes(const QString &TypNmbr)
     TRatingPass pass;
     pass.Where = QStringLiteral("A.FTYPNMBR = :FTYPNMBR");
     pass.Binds.insert(QStringLiteral("FTYPNMBR"), TypNmbr.trimmed());
-    pass.Update = QStringLiteral("Update APPLICATIONS Set FAPPISOK = ? Where ") + RatingRowCondition();
+    pass.Columns = {QStringLiteral("FAPPISOK")};
     pass.Store = [](const TAppRow &, const TRating &rating, QVariantList &values) {
         values << rating.Status;
     };

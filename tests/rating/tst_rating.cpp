@@ -239,6 +239,32 @@ private Q_SLOTS:
         QVERIFY(DialogSeam::shown().isEmpty());
     }
 
+    // Rows are stored many per statement: every row of several full batches and a part batch
+    // gets its own status, and a row the database refuses in the middle of a batch is reported
+    // on its own while the rest of its batch is stored.
+    void batchesStoreEveryRowAndReportTheRefusedOne()
+    {
+        TempProgramFolder folder;
+        QVERIFY(folder.connect());
+        SeedHerd();
+        const int rows = 300;
+        for (int mngmt = 1; mngmt <= rows; ++mngmt)
+            AddApp(mngmt, mngmt % 7 ? QVariantMap{} : QVariantMap{{"FDATBIRT", Today.addDays(1)}});
+        Exec("Create Exception E_REFUSED 'refused by the test'");
+        Exec("Create Trigger T_REFUSE For APPLICATIONS Before Update As Begin If (New.FMNGMTID = 150 And "
+             "New.FAPPISOK Is Distinct From Old.FAPPISOK) Then Exception E_REFUSED; End");
+
+        const TRatingRun run = RatePendingApplications(QString());
+        QCOMPARE(run.Rated, rows);
+        QCOMPARE(run.Failed, 1);
+        QCOMPARE(run.Errors.size(), 1);
+        QVERIFY2(run.Errors[0].contains("(U.Q.)") && run.Errors[0].contains("refused by the test"),
+                 qPrintable(run.Errors[0]));
+        for (int mngmt = 1; mngmt <= rows; ++mngmt)
+            QCOMPARE(StoredStatus(Herd, mngmt), mngmt == 150 ? 9 : mngmt % 7 ? 0 : 1);
+        QVERIFY(DialogSeam::shown().isEmpty());
+    }
+
     // The overall status from the levels, the attachment need and the tag data.
     void applicationLevel_data()
     {
