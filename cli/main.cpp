@@ -613,7 +613,7 @@ int RunSubmit(TSubmitOptions options)
 // cannot be opened for another reason is no obstacle to a restore (which is its cure).
 int CheckNotHeld(TDmdTarvoData &data, bool mustOpen)
 {
-    // On a database server the tools work through the server (the restore refuses itself).
+    // On a database server the tools work through the server's service manager.
     const TDatabaseLocation location = ReadDatabaseLocation();
     if (location.Server) {
         QSqlError error;

@@ -69,17 +69,20 @@ const QStringList &ProgramTables()
     return tables;
 }
 
-// Opens the restored file on a connection of its own and checks that it holds the program's
-// tables; the connection is closed again before returning.
-bool HoldsProgramTables(const QString &file, QString &reason)
+// Opens the restored database (a file, or host/port:path on a server with its login) on a
+// connection of its own and checks that it holds the program's tables; the connection is closed
+// again before returning.
+bool HoldsProgramTables(const QString &database, QString &reason,
+                        const QString &user = QStringLiteral("SYSDBA"),
+                        const QString &password = QStringLiteral("masterkey"))
 {
     const QString name = "tarvo-restored-" + QUuid::createUuid().toString(QUuid::Id128);
     bool ok = false;
     {
         QSqlDatabase db = QSqlDatabase::addDatabase("QIBASE", name);
-        db.setDatabaseName(file);
-        db.setUserName("SYSDBA");
-        db.setPassword("masterkey");
+        db.setDatabaseName(database);
+        db.setUserName(user);
+        db.setPassword(password);
         db.setConnectOptions("ISC_DPB_LC_CTYPE=UTF8");
         if (!db.open()) {
             reason = db.lastError().text().trimmed();
@@ -126,9 +129,9 @@ QString DefaultBackupFolder()
     return MainProgPath + "Data";
 }
 
-QString RestoredBackupOfLive(const QString &database)
+QString RestoredBackupOfLive(const QString &database, bool server)
 {
-    return database + ".bak";
+    return database + (server ? ".bak.gdk" : ".bak");
 }
 
 TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLine &line)
@@ -177,19 +180,145 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
     return result;
 }
 
-TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLine &line)
+namespace {
+// A restore on a database server, through its service manager (paths are the server's own).
+// The server cannot rename its files, so the old copy is kept as a backup instead:
+//  1. the chosen backup is restored beside the live database and proven (the service ended
+//     without an error and the copy holds the program's tables), then that copy is dropped;
+//  2. the other screens close and the live database is backed up beside itself
+//     (RestoredBackupOfLive);
+//  3. the chosen backup is restored over the live database. The server refuses while another
+//     computer is connected (nothing changed: they are asked to close the program); any other
+//     failure restores the kept copy over it again.
+TToolRun RestoreOnServer(TDmdTarvoData &data, const QString &file, const TToolLine &line)
 {
     TToolRun result;
-    // A shared database is not replaced under the other computers' feet from one desktop.
-    if (data.serverMode()) {
+    const TDatabaseLocation live = data.location();
+    if (!live.Path.contains(u'/') && !live.Path.contains(u'\\')) {
+        // An alias names no folder on the server to restore beside.
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "The DataBase is named by an alias on its server: it is restored there by "
+                               "its administrator. Your DataBase was NOT changed."),
+             live.Text());
+        return result;
+    }
+    TServerService service(live);
+    const QString user = live.User, password = live.Password;
+    TDatabaseLocation proof = live;
+    proof.Path = live.Path + QStringLiteral(".restore");
+    const auto dropProof = [&] {
+        QString why;
+        if (!service.Drop(proof.Path, why))
+            TarvoLogError(QStringLiteral("The restored copy could not be removed from the server: ") +
+                              proof.Text(),
+                          why);
+    };
+    bool faulted = false;
+    TServiceRun run = RunLogged(
+        [&](const TServiceLine &each) { return service.Replace(file, proof.Path, each); }, line, faulted);
+    result.Lines = run.Lines;
+    QString reason;
+    if (!run.Ok() || faulted) {
+        dropProof();
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
+             faulted ? QStringLiteral("The restore was interrupted.") : EngineText(run));
+        return result;
+    }
+    const bool holds = HoldsProgramTables(proof.Text(), reason, user, password);
+    dropProof();
+    if (!holds) {
         Fail(result,
              QT_TRANSLATE_NOOP(
                  "BackupRestore",
-                 "The DataBase is on a server shared by other computers: it is restored there by "
-                 "its administrator. Your DataBase was NOT changed."),
-             data.location().Text());
+                 "The Backup File does not hold a TARVO DataBase. Your DataBase was NOT changed."),
+             reason);
         return result;
     }
+    if (CloseScreensForRestore && !CloseScreensForRestore()) {
+        result.Refused = true;
+        Fail(result,
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "Please close every other screen before the RESTORE. Your DataBase was NOT changed."),
+             QString());
+        return result;
+    }
+
+    const bool wasConnected = data.connected();
+    const QString kept = RestoredBackupOfLive(live.Path, true);
+    if (wasConnected)
+        data.hardCommit(); // open work goes into the kept copy
+    run = RunLogged([&](const TServiceLine &each) { return service.Backup(live.Path, kept, each); }, line,
+                    faulted);
+    result.Lines += run.Lines;
+    // A database that cannot be opened cannot be kept either; it is the one to replace.
+    const bool keptOk = run.Ok() && !faulted;
+    if (!keptOk && wasConnected) {
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to keep a copy of your DataBase before the RESTORE. Your "
+                               "DataBase was NOT changed."),
+             faulted ? QStringLiteral("The backup was interrupted.") : EngineText(run));
+        return result;
+    }
+
+    data.disconnect();
+    run = RunLogged([&](const TServiceLine &each) { return service.Replace(file, live.Path, each); }, line,
+                    faulted);
+    result.Lines += run.Lines;
+    QSqlError error;
+    if (run.Ok() && !faulted && data.connectTo(live, &error)) {
+        AfterSwap();
+        result.Ok = true;
+        return result;
+    }
+    const QString engine = faulted     ? QStringLiteral("The restore was interrupted.")
+                           : !run.Ok() ? EngineText(run)
+                                       : error.text().trimmed();
+    if (!faulted && TServerService::ReplaceRefusedInUse(run)) {
+        if (wasConnected)
+            data.connectTo(live);
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Other computers are working with the DataBase. Ask them to close TARVO, then "
+                               "RESTORE again. Your DataBase was NOT changed."),
+             engine);
+        return result;
+    }
+    // The live database may be gone or half restored: the kept copy goes back in its place.
+    bool back = false;
+    if (keptOk) {
+        run = RunLogged([&](const TServiceLine &each) { return service.Replace(kept, live.Path, each); },
+                        line, faulted);
+        result.Lines += run.Lines;
+        back = run.Ok() && !faulted && (!wasConnected || data.connectTo(live));
+    }
+    if (back) {
+        Fail(
+            result,
+            QT_TRANSLATE_NOOP("BackupRestore",
+                              "Errors trying to RESTORE the DataBase. Your DataBase was put back as it was."),
+            engine);
+    } else {
+        result.Lost = true;
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase, and your DataBase could not be put "
+                               "back. A copy of it was kept on the server:"),
+             (keptOk ? kept + u'\n' : QString()) + engine);
+    }
+    return result;
+}
+} // namespace
+
+TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLine &line)
+{
+    if (data.serverMode())
+        return RestoreOnServer(data, file, line);
+    TToolRun result;
     const QString database = data.databasePath().isEmpty() ? TarvoDatabaseFile() : data.databasePath();
     const QFileInfo source(file);
     if (!source.isFile() || !source.isReadable()) {

@@ -10,6 +10,8 @@
 //    as TARVODB.GDB.bak, the new one renamed into place, the connection opened again, the
 //    start-up checks run and the reference arrays reloaded. Any failure removes the temporary
 //    file and leaves the live database as it was.
+// On a database server both run through its service manager with the server's paths; a
+// restore there is described with RestoreDatabase.
 
 #include <QString>
 #include <QStringList>
@@ -23,14 +25,16 @@ struct TToolRun {
     QString ErrorLog;     // the same in English, for the log
     QStringList Lines;    // the service's progress lines
     bool Refused = false; // a screen stayed open (nothing was changed)
+    bool Lost = false;    // the database could not be put back after a failed restore on a server
 };
 
 // The backup file's name, and its folder when none is chosen: the program folder's Data/.
 inline constexpr const char *BackupFileName = "TarvoDB.gdk";
 QString DefaultBackupFolder();
 
-// The file the live database is kept as by a restore.
-QString RestoredBackupOfLive(const QString &database);
+// The file the live database is kept as by a restore: the file itself, renamed; on a database
+// server (which renames nothing) a backup of it, beside it on the server.
+QString RestoredBackupOfLive(const QString &database, bool server = false);
 
 // Each progress line of the service as it arrives (it has been logged already).
 using TToolLine = std::function<void(const QString &line)>;

@@ -268,18 +268,69 @@ TServiceRun TServerService::Backup(const QString &database, const QString &backu
     return RunService(request, line, Manager(), m_location.User.toUtf8(), m_location.Password.toUtf8());
 }
 
-TServiceRun TServerService::Restore(const QString &backupFile, const QString &target,
-                                    const TServiceLine &line)
+namespace {
+QByteArray RestoreRequest(const QString &backupFile, const QString &target, quint32 options)
 {
     QByteArray request;
     request.append(static_cast<char>(isc_action_svc_restore));
     AddString(request, isc_spb_bkp_file, backupFile.toUtf8());
     AddString(request, isc_spb_dbname, target.toUtf8());
-    AddInt(request, isc_spb_options, isc_spb_res_create | isc_spb_res_use_all_space);
+    AddInt(request, isc_spb_options, options | isc_spb_res_use_all_space);
     AddInt(request, isc_spb_res_page_size, 4096);
     AddInt(request, isc_spb_res_buffers, 3000);
     request.append(static_cast<char>(isc_spb_verbose));
-    return RunService(request, line, Manager(), m_location.User.toUtf8(), m_location.Password.toUtf8());
+    return request;
+}
+} // namespace
+
+TServiceRun TServerService::Restore(const QString &backupFile, const QString &target,
+                                    const TServiceLine &line)
+{
+    return RunService(RestoreRequest(backupFile, target, isc_spb_res_create), line, Manager(),
+                      m_location.User.toUtf8(), m_location.Password.toUtf8());
+}
+
+TServiceRun TServerService::Replace(const QString &backupFile, const QString &target,
+                                    const TServiceLine &line)
+{
+    return RunService(RestoreRequest(backupFile, target, isc_spb_res_replace), line, Manager(),
+                      m_location.User.toUtf8(), m_location.Password.toUtf8());
+}
+
+bool TServerService::ReplaceRefusedInUse(const TServiceRun &Run)
+{
+    // The engine's words when the drop before the restore found the database open.
+    const QString text = Run.ErrorText + u'\n' + Run.Lines.join(u'\n');
+    return text.contains(QLatin1String("could not drop database")) ||
+           text.contains(QLatin1String("database might be in use"));
+}
+
+bool TServerService::Drop(const QString &path, QString &error)
+{
+    TDatabaseLocation at = m_location;
+    at.Path = path;
+    const QByteArray name = at.Text().toUtf8();
+    QByteArray dpb;
+    dpb.append(static_cast<char>(isc_dpb_version1));
+    for (auto [item, value] : {std::pair{isc_dpb_user_name, m_location.User.toUtf8()},
+                               std::pair{isc_dpb_password, m_location.Password.toUtf8()}}) {
+        dpb.append(static_cast<char>(item));
+        dpb.append(static_cast<char>(value.size()));
+        dpb.append(value);
+    }
+    ISC_STATUS_ARRAY status{};
+    isc_db_handle db = 0;
+    if (isc_attach_database(status, 0, name.constData(), &db, static_cast<short>(dpb.size()),
+                            dpb.constData())) {
+        error = StatusText(status);
+        return false;
+    }
+    if (isc_drop_database(status, &db)) {
+        error = StatusText(status);
+        isc_detach_database(status, &db);
+        return false;
+    }
+    return true;
 }
 
 namespace {

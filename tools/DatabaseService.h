@@ -50,6 +50,12 @@ public:
     explicit TServerService(const TDatabaseLocation &Location) : m_location(Location) {}
     TServiceRun Backup(const QString &database, const QString &backupFile, const TServiceLine &line) override;
     TServiceRun Restore(const QString &backupFile, const QString &target, const TServiceLine &line) override;
+    // Restores backupFile over target: the server drops the database first, which it refuses
+    // while any connection to it is open (nothing is changed then; ReplaceRefusedInUse tells).
+    TServiceRun Replace(const QString &backupFile, const QString &target, const TServiceLine &line);
+    static bool ReplaceRefusedInUse(const TServiceRun &Run);
+    // Drops the database at path on the server; false with the engine's text otherwise.
+    bool Drop(const QString &path, QString &error);
 
 private:
     QByteArray Manager() const;

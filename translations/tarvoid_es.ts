@@ -42,8 +42,24 @@
         <translation>Por favor cierre todas las otras pantallas antes de la RESTAURACION. Su Base de Datos NO fue cambiada.</translation>
     </message>
     <message>
-        <source>The DataBase is on a server shared by other computers: it is restored there by its administrator. Your DataBase was NOT changed.</source>
-        <translation>La Base de Datos está en un servidor compartido por otras computadoras: la restaura allí su administrador. Su Base de Datos NO fue cambiada.</translation>
+        <source>The DataBase is named by an alias on its server: it is restored there by its administrator. Your DataBase was NOT changed.</source>
+        <translation>La Base de Datos está nombrada por un alias en su servidor: la restaura allí su administrador. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Errors trying to keep a copy of your DataBase before the RESTORE. Your DataBase was NOT changed.</source>
+        <translation>Errores tratando de guardar una copia de su Base de Datos antes de la RESTAURACION. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Other computers are working with the DataBase. Ask them to close TARVO, then RESTORE again. Your DataBase was NOT changed.</source>
+        <translation>Otras computadoras están trabajando con la Base de Datos. Pídales que cierren TARVO y luego RESTAURE de nuevo. Su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase. Your DataBase was put back as it was.</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos. Su Base de Datos fue devuelta a como estaba.</translation>
+    </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase, and your DataBase could not be put back. A copy of it was kept on the server:</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos, y su Base de Datos no pudo ser devuelta. Se conservó una copia de ella en el servidor:</translation>
     </message>
 </context>
 <context>
@@ -1854,6 +1870,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>RESTORE IN PROGRESS...</source>
         <translation>RESTAURACION EN PROGRESO...</translation>
+    </message>
+    <message>
+        <source>The Restore Process Failed. A copy of your DataBase was kept.</source>
+        <translation>El Proceso de Restauración Falló. Se conservó una copia de su Base de Datos.</translation>
     </message>
 </context>
 <context>

@@ -400,8 +400,7 @@ private Q_SLOTS:
     }
 
     // A backup is made by the server's own service manager; what it wrote restores, through the
-    // same service, to a database that holds the row. A restore over the shared database from
-    // one desktop is refused and changes nothing.
+    // same service, to a database that holds the row.
     void backupThroughServiceManager()
     {
         TempProgramFolder folder;
@@ -428,14 +427,112 @@ private Q_SLOTS:
             QCOMPARE(q.value(0).toString().trimmed(), QString("FARM 11"));
         }
         QSqlDatabase::removeDatabase("restored");
-
-        const TToolRun refused = RestoreDatabase(data, backup);
-        QVERIFY(!refused.Ok);
-        QVERIFY(refused.ErrorLog.contains("restored there by its administrator"));
-        QVERIFY(data.connected());
-        QCOMPARE(QueryRows("Select FACCNAME From HERD_ACCOUNT Where FACCNMBR = 'BK000111'"),
-                 QStringList{"FARM 11"});
         QVERIFY(ExecSql("Delete From HERD_ACCOUNT Where FACCNMBR = 'BK000111'"));
+    }
+
+    // A restore runs through the server's service manager too. While another computer is
+    // connected it is refused and changes nothing; a file that is no backup changes nothing;
+    // otherwise the database is the backup's again, the program is connected to it, and the
+    // database as it was is kept as a backup beside it on the server.
+    void restoreThroughServiceManager()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        QVERIFY(AddAccountRow("RS0001", 21));
+        QTemporaryDir out;
+        const QString backup = out.path() + "/office.gdk";
+        const TToolRun made = BackupDatabase(data, backup);
+        QVERIFY2(made.Ok, qPrintable(made.ErrorLog));
+        QVERIFY(AddAccountRow("RS0001", 22)); // after the backup
+        const auto accounts = [] {
+            return QueryRows("Select FACCNAME From HERD_ACCOUNT Where FACCNMBR Starting With 'RS0001' "
+                             "Order By FACCNMBR");
+        };
+        const QStringList before{"FARM 21", "FARM 22"};
+
+        {
+            QSqlDatabase other = OtherConnection(m_server, m_database, "other");
+            QVERIFY2(other.isOpen(), qPrintable(other.lastError().text()));
+            const TToolRun busy = RestoreDatabase(data, backup);
+            QVERIFY(!busy.Ok && !busy.Lost);
+            QVERIFY2(busy.ErrorLog.contains("Other computers are working with the DataBase"),
+                     qPrintable(busy.ErrorLog));
+            QVERIFY(data.connected());
+            QCOMPARE(accounts(), before);
+            other.close();
+        }
+        QSqlDatabase::removeDatabase("other");
+
+        const QString garbage = out.path() + "/garbage.gdk";
+        QFile g(garbage);
+        QVERIFY(g.open(QIODevice::WriteOnly) && g.write(QByteArray(4096, 'x')) == 4096);
+        g.close();
+        const TToolRun bad = RestoreDatabase(data, garbage);
+        QVERIFY(!bad.Ok && !bad.Lost);
+        QVERIFY2(bad.ErrorLog.contains("Your DataBase was NOT changed"), qPrintable(bad.ErrorLog));
+        QVERIFY(data.connected());
+        QCOMPARE(accounts(), before);
+
+        const TToolRun run = RestoreDatabase(data, backup);
+        QVERIFY2(run.Ok, qPrintable(run.ErrorLog));
+        QVERIFY(data.connected());
+        QCOMPARE(accounts(), QStringList{"FARM 21"});
+        QVERIFY(!QFileInfo::exists(m_database + ".restore")); // the proven copy was dropped
+        const QString kept = RestoredBackupOfLive(m_database, true);
+        QVERIFY(QFileInfo(kept).size() > 0);
+        // The kept copy is the database as it was before the restore.
+        const QString check = out.path() + "/kept.gdb";
+        const TServiceRun back = TServerService(data.location()).Restore(kept, check, {});
+        QVERIFY2(back.Ok(), qPrintable(back.ErrorText));
+        {
+            QSqlDatabase copy = OtherConnection(m_server, check, "kept");
+            QSqlQuery q(copy);
+            QVERIFY(q.exec("Select Count(*) From HERD_ACCOUNT Where FACCNMBR Starting With 'RS0001'") &&
+                    q.next());
+            QCOMPARE(q.value(0).toInt(), 2);
+        }
+        QSqlDatabase::removeDatabase("kept");
+        QVERIFY(ExecSql("Delete From HERD_ACCOUNT Where FACCNMBR Starting With 'RS0001'"));
+    }
+
+    // A restore over the live database that fails part way puts the database back as it was
+    // from the copy kept before it.
+    void failedRestorePutsTheDatabaseBack()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        QVERIFY(AddAccountRow("PB0001", 31));
+        QTemporaryDir out;
+        const QString backup = out.path() + "/office.gdk";
+        QVERIFY(BackupDatabase(data, backup).Ok);
+        QVERIFY(AddAccountRow("PB0001", 32));
+        // The second restore (over the live database, after the proof and the kept copy) fails
+        // at its first table's data; later runs go through.
+        int restores = 0;
+        bool faulted = false;
+        ServiceLineFault = [&](const QString &line) {
+            if (line.startsWith("gbak:opened file"))
+                ++restores;
+            if (restores == 2 && !faulted && line.contains("restoring data for table")) {
+                faulted = true;
+                return false;
+            }
+            return true;
+        };
+        const auto reset = qScopeGuard([] { ServiceLineFault = nullptr; });
+        const TToolRun run = RestoreDatabase(data, backup);
+        QVERIFY(faulted);
+        QVERIFY(!run.Ok && !run.Lost);
+        QVERIFY2(run.ErrorLog.contains("Your DataBase was put back as it was"), qPrintable(run.ErrorLog));
+        QVERIFY(data.connected());
+        QCOMPARE(
+            QueryRows("Select FACCNAME From HERD_ACCOUNT Where FACCNMBR Starting With 'PB0001' Order By 1"),
+            (QStringList{"FARM 31", "FARM 32"}));
+        QVERIFY(ExecSql("Delete From HERD_ACCOUNT Where FACCNMBR Starting With 'PB0001'"));
     }
 
     // The companion works on the server too, and a server that does not answer is its error,
