@@ -19,7 +19,11 @@
 #include "tags/TagAssignment.h"
 #include "tags/TagTypes.h"
 
+#include <QIcon>
+#include <QPainter>
+#include <QPixmap>
 #include <QStatusBar>
+#include <QTabWidget>
 
 void EnsureSireNaming()
 {
@@ -367,9 +371,45 @@ void TEntryRefresh::PaintField(QWidget *Field, const QColor &Colour)
     Field->setPalette(pal);
 }
 
+void TEntryRefresh::MarkPages()
+{
+    // A field wrong or incomplete outweighs one to verify.
+    const auto rank = [](const QColor &Colour) {
+        return Colour.rgb() == QColor::fromRgb(IncompleteColour).rgb() ? 0
+               : Colour.rgb() == QColor::fromRgb(VerifyColour).rgb()   ? 2
+                                                                       : 1;
+    };
+    for (int page = 0; page < ui->tabData->count(); ++page) {
+        const QWidget *holder = ui->tabData->widget(page);
+        QColor strongest;
+        for (auto it = FSavedColor.cbegin(); it != FSavedColor.cend(); ++it)
+            if (it.value() != Window && holder->isAncestorOf(it.key()) &&
+                (!strongest.isValid() || rank(it.value()) < rank(strongest)))
+                strongest = it.value();
+        if (!strongest.isValid()) {
+            ui->tabData->setTabIcon(page, QIcon());
+            ui->tabData->setTabToolTip(page, QString());
+            continue;
+        }
+        QPixmap mark(12, 12);
+        mark.fill(Qt::transparent);
+        QPainter painter(&mark);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QColor(Qt::darkGray));
+        painter.setBrush(strongest);
+        painter.drawEllipse(QRectF(0.5, 0.5, 11, 11));
+        painter.end();
+        ui->tabData->setTabIcon(page, QIcon(mark));
+        ui->tabData->setTabToolTip(page, tr("Some fields on this page need attention."));
+    }
+}
+
 void TEntryRefresh::SetFieldColour(QWidget *Field, const QColor &Colour)
 {
+    const bool changed = FSavedColor.value(Field, Window) != Colour;
     FSavedColor.insert(Field, Colour);
+    if (changed)
+        MarkPages();
     // The focused field keeps the highlight; it gets the colour back when focus leaves.
     if (HighLite && Field->hasFocus())
         return;

@@ -93,6 +93,9 @@ public:
     QColor CheckColour(const QWidget *Field) const;
     void SetFieldColour(QWidget *Field, const QColor &Colour);
     void PaintField(QWidget *Field, const QColor &Colour);
+    // Marks each page's tab with the strongest colour its fields' checks left (a page in the
+    // back hides its fields), or nothing when they all pass.
+    void MarkPages();
     void SetHint(QWidget *Field, const QString &Hint);
     void SelectCountryOfId(const QString &Id, QComboBox *Countries);
 

@@ -3177,6 +3177,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>Sire, Dam and Embryo Transfer</source>
         <translation>Padre, Madre y Transferencia de Embriones</translation>
     </message>
+    <message>
+        <source>Some fields on this page need attention.</source>
+        <translation>Algunos campos de esta página requieren atención.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmManyNaabs</name>

@@ -39,6 +39,7 @@
 #include <QSqlQuery>
 #include <QSqlRecord>
 #include <QStatusBar>
+#include <QTabWidget>
 #include <QTableView>
 #include <QTranslator>
 #include <QtTest>
@@ -163,6 +164,7 @@ private Q_SLOTS:
     void wholeApplicationByKeyboard();
     void confirmingADoubtfulServiceDate();
     void focusHighlightGivesTheCheckColourBack();
+    void pageTabsShowTheirFieldsChecks();
     void accessSectionInTheLog();
     void automaticNameFollowsTheFields();
     void tagTypeIsTakenByItsKey();
@@ -1137,6 +1139,48 @@ void TestManualApps::focusHighlightGivesTheCheckColourBack()
     Edit("edtDamID")->setFocus(Qt::TabFocusReason);
     QCOMPARE(Child<QStatusBar>("StatusBar")->currentMessage(),
              QString("Verify: current Dam ID is not a Reg/National ID or USDA number."));
+}
+
+// A field that fails its check on the page in the back marks that page's tab with its colour
+// (wrong or incomplete outweighs verify); the mark goes when the page's fields all pass.
+void TestManualApps::pageTabsShowTheirFieldsChecks()
+{
+    QVERIFY(Open());
+    auto *pages = Child<QTabWidget>("tabData");
+    const auto pageOf = [pages](QWidget *field) {
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->isAncestorOf(field))
+                return i;
+        return -1;
+    };
+    const auto mark = [pages](int page) {
+        const QIcon icon = pages->tabIcon(page);
+        return icon.isNull() ? QColor() : icon.pixmap(12, 12).toImage().pixelColor(6, 6);
+    };
+    TypeApplication("1001");
+    const int first = pageOf(Edit("edtCalfName")), second = pageOf(Edit("edtDamID"));
+    QVERIFY(first >= 0 && second >= 0 && first != second);
+    QCOMPARE(mark(first), QColor());
+    QCOMPARE(mark(second), QColor());
+
+    Type("edtDamID", "UNK");
+    pages->setCurrentIndex(first);
+    QCOMPARE(mark(second), QColor::fromRgb(VerifyColour));
+    QCOMPARE(mark(first), QColor());
+    QVERIFY(!pages->tabToolTip(second).isEmpty());
+    Type("cbxSire", "ZZ"); // same page, wrong: the stronger colour
+    QCOMPARE(mark(second), QColor::fromRgb(IncompleteColour));
+    Type("cbxSire", "7HO8190");
+    QCOMPARE(mark(second), QColor::fromRgb(VerifyColour));
+    Type("edtDamID", "1234567");
+    QCOMPARE(mark(second), QColor());
+    QVERIFY(pages->tabToolTip(second).isEmpty());
+
+    Type("edtCalfName", "O'NEIL");
+    QCOMPARE(mark(first), QColor::fromRgb(IncompleteColour));
+    QCOMPARE(mark(second), QColor());
+    Type("edtCalfName", "DAISY");
+    QCOMPARE(mark(first), QColor());
 }
 
 void TestManualApps::accessSectionInTheLog()
