@@ -110,6 +110,21 @@ bool HoldsProgramTables(const QString &database, QString &reason,
     return ok;
 }
 
+// Asks the other screens to close before the database is replaced; false (the run refused)
+// when one stays open.
+bool OtherScreensClosed(TToolRun &result)
+{
+    if (!CloseScreensForRestore || CloseScreensForRestore())
+        return true;
+    result.Refused = true;
+    Fail(result,
+         QT_TRANSLATE_NOOP(
+             "BackupRestore",
+             "Please close every other screen before the RESTORE. Your DataBase was NOT changed."),
+         QString());
+    return false;
+}
+
 // After the swap: the start-up checks bring the restored file to the current layout and the
 // reference arrays reload. The session keeps its preferences and its language.
 void AfterSwap()
@@ -237,15 +252,8 @@ TToolRun RestoreOnServer(TDmdTarvoData &data, const QString &file, const TToolLi
              reason);
         return result;
     }
-    if (CloseScreensForRestore && !CloseScreensForRestore()) {
-        result.Refused = true;
-        Fail(result,
-             QT_TRANSLATE_NOOP(
-                 "BackupRestore",
-                 "Please close every other screen before the RESTORE. Your DataBase was NOT changed."),
-             QString());
+    if (!OtherScreensClosed(result))
         return result;
-    }
 
     const bool wasConnected = data.connected();
     const QString kept = RestoredBackupOfLive(live.Path, true);
@@ -354,14 +362,8 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
              reason);
         return result;
     }
-    if (CloseScreensForRestore && !CloseScreensForRestore()) {
+    if (!OtherScreensClosed(result)) {
         QFile::remove(temporary);
-        result.Refused = true;
-        Fail(result,
-             QT_TRANSLATE_NOOP(
-                 "BackupRestore",
-                 "Please close every other screen before the RESTORE. Your DataBase was NOT changed."),
-             QString());
         return result;
     }
 
