@@ -59,8 +59,11 @@ bool StartServer(const QString &Database, QString &problem)
     const QString security = dir + "/security3.fdb";
     if (!QFile::copy("/var/lib/firebird/3.0/system/security3.fdb", security) ||
         !QFile::copy("/etc/firebird/3.0/plugins.conf", dir + "/plugins.conf") ||
-        !WriteText(dir + "/firebird.conf",
-                   QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n").arg(Port)) ||
+        !WriteText(
+            dir + "/firebird.conf",
+            QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\nSecurityDatabase = %2\n")
+                .arg(Port)
+                .arg(security)) ||
         !WriteText(dir + "/databases.conf",
                    "security.db = " + security + "\n{\n  RemoteAccess = false\n}\n") ||
         !QFile::copy(Database, dir + "/TARVODB.GDB")) {

@@ -55,9 +55,13 @@ bool FirebirdServer::start()
     }
     QFile::setPermissions(security, QFile::ReadOwner | QFile::WriteOwner);
     if (!WriteText(dir + "/firebird.conf",
+                   // Its own security database: the package's one may be open in another
+                   // process's engine (any embedded connection reads its mappings), which an
+                   // engine with other lock files may not share.
                    QStringLiteral("RemoteServicePort = %1\nRemoteBindAddress = 127.0.0.1\n"
-                                  "RemoteAuxPort = 0\n")
-                       .arg(m_port)) ||
+                                  "RemoteAuxPort = 0\nSecurityDatabase = %2\n")
+                       .arg(m_port)
+                       .arg(security)) ||
         !WriteText(dir + "/databases.conf",
                    QStringLiteral("security.db = %1\n{\n  RemoteAccess = false\n}\n").arg(security)) ||
         !QFile::copy(QStringLiteral("/etc/firebird/3.0/plugins.conf"), dir + "/plugins.conf")) {
