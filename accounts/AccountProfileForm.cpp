@@ -231,12 +231,28 @@ void TFrmAccountProfile::showEvent(QShowEvent *event)
 
 bool TFrmAccountProfile::event(QEvent *event)
 {
-    // Back from the tag screens: their series, groups and types may have changed.
-    if (event->type() == QEvent::WindowActivate && !m_noRecords && !m_closed && m_filling == 0) {
-        ReloadTagTypes();
-        CheckAll();
+    if (event->type() == QEvent::WindowActivate && !m_closed && m_filling == 0) {
+        // A new or edited profile stays as typed.
+        if (!m_newRecord && (m_noRecords || !Changed()))
+            ReloadStored();
+        // Back from the tag screens: their series, groups and types may have changed.
+        if (!m_noRecords) {
+            ReloadTagTypes();
+            CheckAll();
+        }
     }
     return QWidget::event(event);
+}
+
+void TFrmAccountProfile::ReloadStored()
+{
+    ++m_filling;
+    LoadAccountsBox(m_noRecords ? QString() : m_stored.AccNmbr, ui->cbxAccounts);
+    --m_filling;
+    if (ui->cbxAccounts->count() > 0)
+        LoadProfile(ui->cbxAccounts->currentData().toString());
+    else if (!m_noRecords)
+        ShowNoRecords();
 }
 
 // ---------------------------------------------------------------------------------------

@@ -89,6 +89,8 @@ private:
     void SetScreenValues(const THerdAccount &Account);
     void ShowLastAppDate();
     void ReloadTagTypes();
+    // The accounts and the unchanged profile as stored now (another computer may have changed them).
+    void ReloadStored();
 
     // The profile key the tag checks and the tag screens use: the stored key, or for a new
     // profile the code being typed with its next sequence ("" while the code is invalid).

@@ -305,6 +305,14 @@ void TFrmManualApps::FormActivate()
     ui->btnApplicationInfo->setVisible(VIdOptns);
     if (!m_showData)
         return;
+    if (!m_tagVisit) {
+        // Tag types may have changed elsewhere: the list as stored now, the choice kept while
+        // it exists.
+        TCountedScope quiet(m_filling);
+        const int chosen = ui->cbxTagType->currentIndex();
+        LoadTagTypesBox(chosen >= 0 ? ui->cbxTagType->itemData(chosen).toString() : QString(),
+                        ui->cbxTagType);
+    }
     ValidateSireDam();
     ValidateFields();
     if (unchanged)

@@ -37,6 +37,8 @@ constexpr int SmallMessage = 60;
 constexpr int MediumMessage = 100;
 constexpr int LargeMessage = 140;
 
+const QString SubmitReadFailure =
+    QStringLiteral("Errors trying to Open SUBMIT TABLE for Reading Submision Information.");
 } // namespace
 
 TFrmSubmitApps::TFrmSubmitApps(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TFrmSubmitApps>())
@@ -119,9 +121,7 @@ void TFrmSubmitApps::DisplaySubmitSet()
     // The account's latest submission gives the next sequence and the starting choices.
     QSqlError error;
     if (!account.isEmpty() && !ReadSubmitSet(account, m_set, &error))
-        ReportDbError(this,
-                      QStringLiteral("Errors trying to Open SUBMIT TABLE for Reading Submision Information."),
-                      error);
+        ReportDbError(this, SubmitReadFailure, error);
     if (account.isEmpty())
         m_set = TSubmitSet();
     m_sequent = m_set.Sequent + 1;
@@ -140,6 +140,35 @@ void TFrmSubmitApps::DisplaySubmitSet()
     m_counts = TSubmitCounts();
     if (!account.isEmpty())
         LoadAppsToSubmit(account, m_set.BasNSir, m_set.MissTag, m_counts, this);
+    DisplayMessageClick();
+    DrawMessages();
+}
+
+void TFrmSubmitApps::ReloadStored()
+{
+    const QString chosen = AccNmbr();
+    ++m_filling;
+    LoadAccountsBox(chosen, ui->cbxAccounts);
+    --m_filling;
+    const QString account = AccNmbr();
+    if (account != chosen || account.isEmpty()) {
+        DisplaySubmitSet(); // the chosen account is gone: the one shown instead, from its start
+        return;
+    }
+    // The next number and the counts as stored now; the boxes, the method and the address stay
+    // as the user set them.
+    LoadSomeAccountValues(account);
+    TSubmitSet stored;
+    QSqlError error;
+    if (!ReadSubmitSet(account, stored, &error)) {
+        ReportDbError(this, SubmitReadFailure, error);
+        return;
+    }
+    m_set.Sequent = stored.Sequent;
+    m_sequent = stored.Sequent + 1;
+    m_slipPrt = stored.SlipPrt || SlipPrintedAccounts.contains(account);
+    m_counts = TSubmitCounts();
+    LoadAppsToSubmit(account, ui->ckbBasNSir->isChecked(), ui->ckbMissTag->isChecked(), m_counts, this);
     DisplayMessageClick();
     DrawMessages();
 }
@@ -480,6 +509,11 @@ bool TFrmSubmitApps::event(QEvent *event)
         ui->StatusBar->showMessage(static_cast<QStatusTipEvent *>(event)->tip());
         return true;
     }
+    // Another computer may have changed the accounts or submitted the chosen one meanwhile: the
+    // list and the account's last submission as stored now, the choice kept while it exists.
+    if (event->type() == QEvent::WindowActivate && !m_closed && !m_running && !m_transmitting &&
+        m_filling == 0)
+        ReloadStored();
     return QWidget::event(event);
 }
 

@@ -73,6 +73,9 @@ private Q_SLOTS:
 private:
     void FormCreate();
     void DisplaySubmitSet();
+    // The accounts, the next number and the counts as stored now (another computer may have
+    // changed them), the choices on screen kept.
+    void ReloadStored();
     void DisplayMessageClick();
     void DrawMessages();
     void UpdateButtons();

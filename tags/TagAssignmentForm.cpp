@@ -531,6 +531,10 @@ void TFrmTagAssignment::FormActivate()
 {
     // Tag types may have been added or renamed on the tag type screen.
     LoadTagTypeList();
+    // Another computer may have changed the groups: the list and an unchanged record as stored
+    // now; a new or edited record stays as typed.
+    if (!m_closed && !m_filling && !VNewRecd && (m_shownIndex < 0 || !Differs()))
+        LoadGroupList(VAssNmbr);
     if (m_shownIndex < 0 && !VNewRecd) {
         SetButtons();
         return;

@@ -538,6 +538,16 @@ void TFrmTagSeries::closeEvent(QCloseEvent *event)
     event->accept();
 }
 
+bool TFrmTagSeries::event(QEvent *event)
+{
+    // Another computer may have changed the series: the list and an unchanged record as stored
+    // now; a new or edited record stays as typed.
+    if (event->type() == QEvent::WindowActivate && !m_closed && !m_filling && !VNewRecd &&
+        (m_shownIndex < 0 || !Differs()))
+        LoadSeriesList(VTagNumr);
+    return QWidget::event(event);
+}
+
 void TFrmTagSeries::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::LanguageChange)

@@ -121,6 +121,14 @@ void TFrmTagType::showEvent(QShowEvent *event)
     m_shown = true;
 }
 
+bool TFrmTagType::event(QEvent *event)
+{
+    if (event->type() == QEvent::WindowActivate && !m_closed && m_updating == 0 &&
+        CurrentState() != State::Editing)
+        ReloadStored();
+    return QWidget::event(event);
+}
+
 void TFrmTagType::closeEvent(QCloseEvent *event)
 {
     if (!m_closed) {
@@ -216,6 +224,22 @@ void TFrmTagType::LoadTagTypesSelector(const QString &selectName)
         i = 0;
     ui->cbxTagType->setCurrentIndex(i);
     --m_updating;
+}
+
+void TFrmTagType::ReloadStored()
+{
+    const QString shown = ShownCode();
+    ++m_updating;
+    LoadTagTypesBox(QString(), ui->cbxTagType);
+    int i = ui->cbxTagType->findData(shown);
+    if (i < 0 && ui->cbxTagType->count() > 0)
+        i = 0; // gone meanwhile: the first one
+    ui->cbxTagType->setCurrentIndex(i);
+    --m_updating;
+    if (ui->cbxTagType->count() == 0)
+        ShowNoRecords();
+    else
+        ShowRecord(ui->cbxTagType->currentData().toString());
 }
 
 void TFrmTagType::SortSelector()

@@ -39,6 +39,7 @@ protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
     void showEvent(QShowEvent *event) override;
+    bool event(QEvent *event) override;
 
 private:
     struct Picture {
@@ -72,6 +73,8 @@ private:
     void LoadTagTypesSelector(const QString &selectName);
     void SortSelector();
     void ShowRecord(const QString &code);
+    // The list and the unchanged record as stored now (another computer may have changed them).
+    void ReloadStored();
     void AddNewTagType();
     void ResetFields();
     void InitComboBoxes();

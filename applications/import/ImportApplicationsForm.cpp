@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLocale>
+#include <QScopedValueRollback>
 #include <QTabBar>
 #include <algorithm>
 
@@ -59,10 +60,7 @@ TFrmImportApps::TFrmImportApps(QWidget *parent) : QWidget(parent), ui(std::make_
     TarvoLogAccessOpen(QStringLiteral("IMPORT EXTERNAL APPLICATIONS ACCESS"),
                        QStringLiteral("Import External Applications"));
 
-    LoadAccountsBox(PActNmbr, ui->cbxProfile);
-    const bool accounts = ui->cbxProfile->count() > 0;
-    ui->rgpImportType->setEnabled(accounts);
-    ui->btnStart->setEnabled(accounts);
+    LoadProfiles(PActNmbr);
     ui->BitBtn1->setEnabled(bool(OpenReview));
     ui->btnEditProfiles->setEnabled(bool(OpenAccountProfile));
     LoadImportSet(CurrentAccount());
@@ -87,6 +85,27 @@ QString TFrmImportApps::ImportTips(int ImportType, int Program)
 QString TFrmImportApps::CurrentAccount() const
 {
     return ui->cbxProfile->currentData().toString().trimmed();
+}
+
+void TFrmImportApps::LoadProfiles(const QString &Chosen)
+{
+    LoadAccountsBox(Chosen, ui->cbxProfile);
+    const bool accounts = ui->cbxProfile->count() > 0;
+    ui->rgpImportType->setEnabled(accounts);
+    ui->btnStart->setEnabled(accounts);
+}
+
+bool TFrmImportApps::event(QEvent *event)
+{
+    // Accounts may have been added, renamed or deleted meanwhile (the profile screen, another
+    // computer); the chosen account keeps its settings as shown while it exists.
+    if (event->type() == QEvent::WindowActivate && !m_closed && !m_filling && !m_running) {
+        const QString chosen = CurrentAccount();
+        LoadProfiles(chosen);
+        if (CurrentAccount() != chosen)
+            LoadImportSet(CurrentAccount());
+    }
+    return QWidget::event(event);
 }
 
 void TFrmImportApps::changeEvent(QEvent *event)
@@ -372,6 +391,7 @@ void TFrmImportApps::btnStartClick()
 
     TImportResult result;
     {
+        const QScopedValueRollback running(m_running, true);
         TWaitCursor wait;
         TFrmProgressMonitor monitor;
         monitor.setInfoText(tr("Import Status..."));

@@ -32,6 +32,7 @@ public:
 protected:
     void changeEvent(QEvent *event) override;
     void closeEvent(QCloseEvent *event) override;
+    bool event(QEvent *event) override;
 
 private Q_SLOTS:
     void cbxProfileChange();
@@ -49,6 +50,8 @@ private Q_SLOTS:
 
 private:
     QString CurrentAccount() const;
+    // The accounts as stored now, Chosen selected while it exists.
+    void LoadProfiles(const QString &Chosen);
     void LoadImportSet(const QString &AccNmbr);
     void ChangeImpProg();
     void MoveFlexibleItems(QListWidget *From, QListWidget *To);
@@ -63,4 +66,5 @@ private:
     TImportSettings m_settings;
     bool m_filling = false;
     bool m_closed = false;
+    bool m_running = false;
 };

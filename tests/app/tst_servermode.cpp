@@ -691,6 +691,74 @@ private Q_SLOTS:
         QCOMPARE(QueryRows("Select Count(*) From APPLICATIONS Where FACCNMBR = 'B123451' And FACCHIST = 'N'"),
                  QStringList{"0"});
     }
+
+    // A second submission of an account that another computer is submitting is refused once the
+    // lock time-out has passed: no file, no sequence number, every application still pending;
+    // once the first run has ended the account submits with the next number.
+    void submissionRefusedWhileAccountHeld()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        qputenv("TARVOID_LOCK_TIMEOUT", "1");
+        const QString acc = "C765431";
+        const int count = 5;
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        THerdAccount a = THerdAccount::NewProfile();
+        a.AccCode = "C76543";
+        a.AccSeqt = 1;
+        a.AccNmbr = acc;
+        a.AccName = "HELD FARM";
+        a.PinNmbr = "42";
+        a.CorNmbr = "1234";
+        a.DHIACod = "123456";
+        a.IDOption = 4;
+        const TAccountStatement st = InsertAccountStatement(a);
+        QVERIFY(ExecSql(st.Sql, st.Values));
+        for (int id = 1; id <= count; ++id)
+            QVERIFY(AddApplication(id, acc));
+        // An earlier submission numbered 41: the next one is 42.
+        QVERIFY(ExecSql("Insert Into SUBMIT (FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, FBASNSIR, FMISSTAG) "
+                        "Values (:A, :C, 41, 2, 'N', 'N')",
+                        {{"A", PadAccNmbr(acc)}, {"C", "C76543"}}));
+        QVERIFY(data.hardCommit());
+        const QString state = "Select (Select Max(FSEQUENT) From SUBMIT Where FACCNMBR = 'C765431 '), "
+                              "(Select Count(*) From APPLICATIONS Where FACCNMBR = 'C765431 ' And "
+                              "FACCHIST = 'N' And FDATSUBM Is Null) From RDB$DATABASE";
+        const auto submit = [&](const QString &Folder, QString *Said) {
+            TempProgramFolder desk;
+            QProcess p;
+            QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+            env.insert("TARVOID_HOME", desk.path());
+            p.setProcessEnvironment(env);
+            p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+                    {"submit", "--account", acc, "--folder", Folder});
+            p.waitForFinished(120000);
+            *Said = QString::fromUtf8(p.readAllStandardOutput() + p.readAllStandardError());
+            return p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+        };
+
+        // The first computer's run holds the account (as a submission takes it).
+        QSqlError lockError;
+        QVERIFY2(data.holdLock("SUBMIT " + PadAccNmbr(acc), &lockError), qPrintable(lockError.text()));
+        QTemporaryDir refused;
+        QString said;
+        QVERIFY(submit(refused.path(), &said) != 0);
+        QVERIFY2(said.contains("The herd account C765431 is being submitted on another computer. Try again "
+                               "when that submission has ended."),
+                 qPrintable(said));
+        QVERIFY2(QDir(refused.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot).isEmpty(),
+                 qPrintable(QDir(refused.path()).entryList().join(' ')));
+        QCOMPARE(QueryRows(state), QStringList{QString("41|%1").arg(count)});
+
+        // The first run ends: the account submits, numbered after the last one.
+        data.releaseLocks();
+        QTemporaryDir accepted;
+        QCOMPARE(submit(accepted.path(), &said), 0);
+        QVERIFY2(QFile::exists(accepted.path() + "/C76543.042"),
+                 qPrintable(said + QDir(accepted.path()).entryList().join(' ')));
+        QCOMPARE(QueryRows(state), QStringList{"42|0"});
+    }
 };
 
 int main(int argc, char **argv)

@@ -168,6 +168,7 @@ private Q_SLOTS:
     void accessSectionInTheLog();
     void automaticNameFollowsTheFields();
     void tagTypeIsTakenByItsKey();
+    void choosersReadAgainOnActivation();
     void animalGroupTagTypeFollowsTheSex();
     void openedByOtherScreens();
     void sireListHandsThePickBack();
@@ -1232,6 +1233,45 @@ void TestManualApps::tagTypeIsTakenByItsKey()
     QCOMPARE(Child<QLabel>("lblSumTagType")->text(), QString("SAME NAME"));
     Click("btnSave");
     QCOMPARE(QueryRows("Select FTYPNMBR, FIDOPTIO, FACCSETS From APPLICATIONS"), QStringList{"TT0002|4|N"});
+}
+
+// Tag types, accounts and sires changed elsewhere (another computer) show in the choosers when the
+// screen becomes active again; an application being typed keeps its values and its choices.
+void TestManualApps::choosersReadAgainOnActivation()
+{
+    for (const char *code : {"TT0001", "TT0002"})
+        QVERIFY(AddTagType(code, code == QLatin1String("TT0001") ? "FIRST TAGS" : "OTHER TAGS"));
+    QVERIFY(Open());
+    TypeApplication("1001");
+    ClickRadio("ckbUseAccountIDSettings");
+    Combo("cbxIDOption")->setCurrentIndex(4); // Tag ID (2 tags)
+    QComboBox *types = Combo("cbxTagType");
+    types->setCurrentIndex(types->findData("TT0002"));
+    const QString sire = Combo("cbxSire")->currentText();
+    const int sires = Combo("cbxSire")->count();
+
+    QVERIFY(ExecSql("Update TAG_TYPES Set FDESCRIP = 'RENAMED TAGS' Where FTYPNMBR = 'TT0002'"));
+    QVERIFY(AddTagType("TT0003", "NEW TAGS"));
+    QVERIFY(AddAccount("555555", "THIRD FARM"));
+    QVERIFY(AddUserSire("200HO01234", "987654321", "NEWBULL"));
+    QEvent activate(QEvent::WindowActivate);
+    QCoreApplication::sendEvent(m_screen.get(), &activate);
+
+    QStringList names;
+    for (int i = 0; i < types->count(); ++i)
+        names << types->itemText(i);
+    QCOMPARE(names, (QStringList{"FIRST TAGS", "NEW TAGS", "RENAMED TAGS"}));
+    QCOMPARE(types->currentData().toString(), QString("TT0002"));
+    QComboBox *accounts = Combo("cbxBillingAccount");
+    QVERIFY(accounts->findText("555555 - THIRD FARM") >= 0);
+    QCOMPARE(accounts->currentData().toString(), Account);
+    QVERIFY(Combo("cbxSire")->count() > sires);
+    QVERIFY(Combo("cbxSire")->findText("200HO01234") >= 0);
+    QCOMPARE(Combo("cbxSire")->currentText(), sire);
+    QCOMPARE(Edit("edtManagementID")->text(), QString("1001"));
+    QCOMPARE(Edit("edtCalfName")->text(), QString("DAISY"));
+    QCOMPARE(Combo("cbxIDOption")->currentIndex(), 4);
+    QVERIFY(Button("btnSave")->isEnabled());
 }
 
 void TestManualApps::animalGroupTagTypeFollowsTheSex()
