@@ -3,7 +3,8 @@
 // automatic names and a tag type, 200 user sires, 2,000 pending dams, 50,000 pending
 // applications, forced writes off), copies it for a database server started here from the
 // Debian package (its own configuration, port and security database in a temporary folder),
-// and measures, once each:
+// and measures, as the mean of three passes each (the first stores every status anew, the
+// others store the same statuses again):
 //
 // - Embedded/50000: RatePendingApplications on the embedded file, as `tarvoid-cli rate`;
 // - Server/50000: the same pass with the program pointed at the server (read committed, the
@@ -228,8 +229,8 @@ public:
     void Finalize() override
     {
         TTimesReporter::Finalize();
-        const double embedded = Seconds("Embedded/iterations:1");
-        const double server = Seconds("Server/iterations:1");
+        const double embedded = Seconds("Embedded/iterations:3");
+        const double server = Seconds("Server/iterations:3");
         if (embedded > 0 && server > 0)
             std::printf("\nRating %d pending applications: embedded %.1f ms, over the local server %.1f ms: "
                         "%.2fx (goal: at most 1.5x)\n",
@@ -240,8 +241,8 @@ public:
 
 int main(int argc, char **argv)
 {
-    benchmark::RegisterBenchmark("Embedded", Embedded)->Unit(benchmark::kMillisecond)->Iterations(1);
-    benchmark::RegisterBenchmark("Server", OverServer)->Unit(benchmark::kMillisecond)->Iterations(1);
+    benchmark::RegisterBenchmark("Embedded", Embedded)->Unit(benchmark::kMillisecond)->Iterations(3);
+    benchmark::RegisterBenchmark("Server", OverServer)->Unit(benchmark::kMillisecond)->Iterations(3);
     RatioReporter reporter;
     return RunBenchmarks(argc, argv, Prepare, reporter, [] {
         if (Server) {
