@@ -310,13 +310,21 @@ TToolRun RestoreOnServer(TDmdTarvoData &data, const QString &file, const TToolLi
             QT_TRANSLATE_NOOP("BackupRestore",
                               "Errors trying to RESTORE the DataBase. Your DataBase was put back as it was."),
             engine);
-    } else {
+    } else if (keptOk) {
         result.Lost = true;
         Fail(result,
              QT_TRANSLATE_NOOP("BackupRestore",
                                "Errors trying to RESTORE the DataBase, and your DataBase could not be put "
                                "back. A copy of it was kept on the server:"),
-             (keptOk ? kept + u'\n' : QString()) + engine);
+             kept + u'\n' + engine);
+    } else {
+        // Nothing could be kept: the database did not open before the restore either.
+        result.Lost = true;
+        Fail(result,
+             QT_TRANSLATE_NOOP("BackupRestore",
+                               "Errors trying to RESTORE the DataBase. Your DataBase could not be opened "
+                               "before the RESTORE either."),
+             engine);
     }
     return result;
 }

@@ -61,6 +61,10 @@
         <source>Errors trying to RESTORE the DataBase, and your DataBase could not be put back. A copy of it was kept on the server:</source>
         <translation>Errores tratando de RESTAURAR la Base de Datos, y su Base de Datos no pudo ser devuelta. Se conservó una copia de ella en el servidor:</translation>
     </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase. Your DataBase could not be opened before the RESTORE either.</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos. Su Base de Datos tampoco se podía abrir antes de la RESTAURACION.</translation>
+    </message>
 </context>
 <context>
     <name>CalfNaming</name>
