@@ -45,6 +45,28 @@ bool WriteSettings(const QString &Path, const QByteArray &Text, QFile::Permissio
     return QFile::setPermissions(Path, Permissions);
 }
 
+// An account with everything a submission needs (sequence 1) and Count pending applications
+// numbered from 1.
+bool AddSubmittableAccount(const QString &Code, const QString &Name, int Count)
+{
+    THerdAccount a = THerdAccount::NewProfile();
+    a.AccCode = Code;
+    a.AccSeqt = 1;
+    a.AccNmbr = Code + "1";
+    a.AccName = Name;
+    a.PinNmbr = "42";
+    a.CorNmbr = "1234";
+    a.DHIACod = "123456";
+    a.IDOption = 4;
+    const TAccountStatement st = InsertAccountStatement(a);
+    if (!ExecSql(st.Sql, st.Values))
+        return false;
+    for (int id = 1; id <= Count; ++id)
+        if (!AddApplication(id, a.AccNmbr))
+            return false;
+    return true;
+}
+
 // A second program's connection to the server, outside the data module.
 QSqlDatabase OtherConnection(const FirebirdServer &Server, const QString &Path, const QString &Name)
 {
@@ -632,19 +654,7 @@ private Q_SLOTS:
         {
             TDmdTarvoData data;
             QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
-            THerdAccount a = THerdAccount::NewProfile();
-            a.AccCode = "B12345";
-            a.AccSeqt = 1;
-            a.AccNmbr = acc;
-            a.AccName = "TWO CLERKS FARM";
-            a.PinNmbr = "42";
-            a.CorNmbr = "1234";
-            a.DHIACod = "123456";
-            a.IDOption = 4;
-            const TAccountStatement st = InsertAccountStatement(a);
-            QVERIFY(ExecSql(st.Sql, st.Values));
-            for (int id = 1; id <= count; ++id)
-                QVERIFY(AddApplication(id, acc));
+            QVERIFY(AddSubmittableAccount("B12345", "TWO CLERKS FARM", count));
         }
         TempProgramFolder deskA, deskB;
         QTemporaryDir outA, outB;
@@ -704,19 +714,7 @@ private Q_SLOTS:
         const int count = 5;
         TDmdTarvoData data;
         QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
-        THerdAccount a = THerdAccount::NewProfile();
-        a.AccCode = "C76543";
-        a.AccSeqt = 1;
-        a.AccNmbr = acc;
-        a.AccName = "HELD FARM";
-        a.PinNmbr = "42";
-        a.CorNmbr = "1234";
-        a.DHIACod = "123456";
-        a.IDOption = 4;
-        const TAccountStatement st = InsertAccountStatement(a);
-        QVERIFY(ExecSql(st.Sql, st.Values));
-        for (int id = 1; id <= count; ++id)
-            QVERIFY(AddApplication(id, acc));
+        QVERIFY(AddSubmittableAccount("C76543", "HELD FARM", count));
         // An earlier submission numbered 41: the next one is 42.
         QVERIFY(ExecSql("Insert Into SUBMIT (FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, FBASNSIR, FMISSTAG) "
                         "Values (:A, :C, 41, 2, 'N', 'N')",
