@@ -86,7 +86,13 @@ void TFrmBackupRestore::changeEvent(QEvent *event)
 
 void TFrmBackupRestore::Retranslate()
 {
-    ui->lblMessage->setText(m_message ? tr(m_message) : tr("Press START button to proceed..."));
+    QString message = m_message ? tr(m_message) : tr("Press START button to proceed...");
+    // The server's own service reads and writes the file, by the server's paths.
+    if (!m_message && DmdTarvoData && DmdTarvoData->serverMode())
+        message +=
+            u'\n' + tr("The DataBase is on a server: the server itself writes and reads the Backup File, "
+                       "so choose a folder that the server can reach.");
+    ui->lblMessage->setText(message);
     ui->stbBackupRestore->showMessage(m_status ? tr(m_status) : QString());
     if (m_done) {
         ui->btnStartBackup->setText(tr("&Close"));

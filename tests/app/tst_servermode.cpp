@@ -8,6 +8,7 @@
 
 #include "Accounts.h"
 #include "BackupRestore.h"
+#include "BackupRestoreForm.h"
 #include "DatabaseService.h"
 #include "ManualApplications.h"
 #include "SchemaChecks.h"
@@ -23,6 +24,7 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QSqlDatabase>
@@ -473,6 +475,14 @@ private Q_SLOTS:
                              "Order By FACCNMBR");
         };
         const QStringList before{"FARM 21", "FARM 22"};
+        {
+            // The screen says whose paths the backup file follows.
+            TFrmBackupRestore form;
+            form.SetMode(TFrmBackupRestore::Mode::Restore);
+            QVERIFY(form.findChild<QLabel *>("lblMessage")
+                        ->text()
+                        .contains("the server itself writes and reads"));
+        }
 
         {
             QSqlDatabase other = OtherConnection(m_server, m_database, "other");
