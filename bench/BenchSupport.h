@@ -119,6 +119,16 @@ inline bool BenchReadAll(const QString &Table, QString &Problem)
     return DmdTarvoData->hardCommit();
 }
 
+// Marks every pending application unrated again and reads the table (untimed): a rating pass
+// leaves alone a row whose status it would not change, so the next timed pass stores every
+// status anew, as a first rating does.
+inline bool BenchForgetStatuses(QString &Problem)
+{
+    return BenchExec(QStringLiteral("Update APPLICATIONS Set FAPPISOK = 9 Where FACCHIST = 'N'"), {},
+                     Problem) &&
+           DmdTarvoData->hardCommit() && BenchReadAll(QStringLiteral("APPLICATIONS"), Problem);
+}
+
 // Runs the prepared Insert once for each row From..To-1, after Bind has bound that row's values,
 // then commits.
 inline bool BenchInsertRows(QSqlQuery &Insert, int From, int To, const std::function<void(int Row)> &Bind,

@@ -231,8 +231,16 @@ void Rate(benchmark::State &state)
     if (!Grown(state))
         return;
     TRatingRun run;
-    for (auto _ : state)
+    QString problem;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!BenchForgetStatuses(problem)) {
+            state.SkipWithError(qPrintable(problem));
+            return;
+        }
+        state.ResumeTiming();
         run = RatePendingApplications(QString());
+    }
     Check(state, run);
 }
 

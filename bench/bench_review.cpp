@@ -277,8 +277,16 @@ void Refresh(benchmark::State &state)
         return;
     const int Rows = int(state.range(0));
     TRatingRun run;
-    for (auto _ : state)
+    QString problem;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!BenchForgetStatuses(problem)) {
+            state.SkipWithError(qPrintable(problem));
+            return;
+        }
+        state.ResumeTiming();
         run = RatePendingApplications(QString());
+    }
     if (run.Rated != Rows || run.Failed || run.SelectFailed)
         state.SkipWithError("the pass failed");
 }

@@ -3,8 +3,8 @@
 // automatic names and a tag type, 200 user sires, 2,000 pending dams, 50,000 pending
 // applications, forced writes off), copies it for a database server started here from the
 // Debian package (its own configuration, port and security database in a temporary folder),
-// and measures, as the mean of three passes each (the first stores every status anew, the
-// others store the same statuses again):
+// and measures, as the mean of three passes each (before each, untimed, every status is marked
+// unrated again, so that each pass stores every status anew):
 //
 // - Embedded/50000: RatePendingApplications on the embedded file, as `tarvoid-cli rate`;
 // - Server/50000: the same pass with the program pointed at the server (read committed, the
@@ -206,8 +206,16 @@ void RatePass(benchmark::State &state, bool OnServer)
     if (!Connect(state, OnServer))
         return;
     TRatingRun run;
-    for (auto _ : state)
+    QString problem;
+    for (auto _ : state) {
+        state.PauseTiming();
+        if (!BenchForgetStatuses(problem)) {
+            state.SkipWithError(qPrintable(problem));
+            return;
+        }
+        state.ResumeTiming();
         run = RatePendingApplications(QString());
+    }
     if (run.Rated != Rows || run.Failed || run.SelectFailed || !run.Errors.isEmpty())
         state.SkipWithError("the pass failed");
     state.SetItemsProcessed(state.iterations() * Rows);

@@ -856,6 +856,8 @@ public:
         QStringList set;
         for (const QString &column : Pass.Columns)
             set << column + QStringLiteral(" = ?");
+        for (const QString &column : Pass.Columns)
+            m_slots.push_back(TAppRow::Slot(column.toLatin1().constData()));
         m_single = DmdTarvoData->newQuery();
         m_single.prepare(UpdateText(set.join(QStringLiteral(", ")), QStringLiteral("?")));
         // Few parameters per block keep the message well inside the engine's limits.
@@ -878,11 +880,20 @@ public:
                         QStringLiteral(") As Begin ") + body.join(u' ') + QStringLiteral(" End"));
     }
 
-    // Stores Values (in the order of Columns) for the row whose identity is Key, with the batch
-    // it completes; rows that could not be stored are counted in Failed.
-    void Add(QVariantList Values, const QString &Key)
+    // Stores Values (in the order of Columns) for Row, with the batch it completes; rows that
+    // could not be stored are counted in Failed. A row that already holds the values is left
+    // alone: an update would make a new version of it for nothing, and on a shared server it
+    // would hold the row against another computer's save for the rest of the pass and make that
+    // save's loaded version look changed. Only whole numbers are compared (texts may differ in
+    // padding or null against empty, so they are always written).
+    void Add(const TAppRow &Row, QVariantList Values)
     {
-        Values << Key;
+        bool same = !m_slots.empty();
+        for (size_t c = 0; same && c < m_slots.size(); ++c)
+            same = SameNumber(Row.Value(m_slots[c]), Values[qsizetype(c)]);
+        if (same)
+            return;
+        Values << Row.Key();
         m_batch.push_back(std::move(Values));
         if (int(m_batch.size()) == m_rows)
             Flush();
@@ -919,6 +930,26 @@ public:
     int Failed = 0;
 
 private:
+    static bool IsWhole(const QVariant &V)
+    {
+        switch (V.metaType().id()) {
+        case QMetaType::Short:
+        case QMetaType::UShort:
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+            return true;
+        default:
+            return false;
+        }
+    }
+    static bool SameNumber(const QVariant &Stored, const QVariant &Value)
+    {
+        return !Stored.isNull() && !Value.isNull() && IsWhole(Stored) && IsWhole(Value) &&
+               Stored.toLongLong() == Value.toLongLong();
+    }
+
     QString UpdateText(const QString &Set, const QString &Key) const
     {
         QString where = RatingRowCondition(Key);
@@ -930,6 +961,7 @@ private:
     const TRatingPass &m_pass;
     QSqlQuery m_single, m_block;
     int m_rows = 0;
+    std::vector<int> m_slots; // each column's place in the row read (-1: not read)
     std::vector<QVariantList> m_batch;
 };
 } // namespace
@@ -988,7 +1020,7 @@ TRatingRun RunRatingPass(const TRatingPass &Pass)
         const TRating rating = RateLoadedApplication();
         values.clear();
         Pass.Store(row, rating, values);
-        writer.Add(values, row.Key());
+        writer.Add(row, values);
         ++run.Rated;
         if (RatingProgress)
             RatingProgress(run.Rated);

@@ -7,6 +7,7 @@
 #include "TestSupport.h"
 
 #include "Accounts.h"
+#include "ApplicationRating.h"
 #include "BackupRestore.h"
 #include "BackupRestoreForm.h"
 #include "DatabaseService.h"
@@ -391,6 +392,33 @@ private Q_SLOTS:
         other.close();
         other = QSqlDatabase();
         QSqlDatabase::removeDatabase("clerk");
+    }
+
+    // Re-rating that changes no status (another clerk's Refresh) leaves the rows as they were:
+    // a screen that loaded an application before it still saves without a conflict.
+    void refreshElsewhereLeavesTheSaveFree()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        qputenv("TARVOID_LOCK_TIMEOUT", "1");
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        const QString acc = "RF000111";
+        QVERIFY(AddAccountRow("RF0001", 11));
+        QVERIFY(AddApplication(200, acc, {{"FCALFNAM", "LOADED"}}));
+        QCOMPARE(RatePendingApplications(acc).Rated, 1); // the status is stored once
+        QSqlRecord row;
+        qint64 version = -1;
+        QVERIFY(ReadApplication({"200", acc, QDateTime()}, true, row, nullptr, &version));
+        data.hardCommit();
+
+        const TRatingRun again = RatePendingApplications(QString());
+        QVERIFY(again.Rated >= 1 && again.Failed == 0);
+        const TSaveOutcome outcome = SaveApplication(NameChange(acc, 200, "MINE", version));
+        QVERIFY2(outcome.Done, qPrintable(outcome.Refusal + outcome.Failure.Sentence));
+        QCOMPARE(
+            QueryRows("Select FCALFNAM From APPLICATIONS Where FACCNMBR = 'RF000111' And FMNGMTID = 200"),
+            QStringList{"MINE"});
     }
 
     // Two programs start together on a database that was never checked: the checks run once,
