@@ -735,15 +735,6 @@ QString ChangedElsewhereText()
 }
 
 namespace {
-bool LockConflict(const QSqlError &Error)
-{
-    const QString text = Error.databaseText() + u'\n' + Error.driverText();
-    return text.contains(u"lock conflict", Qt::CaseInsensitive) ||
-           text.contains(u"update conflicts", Qt::CaseInsensitive) ||
-           text.contains(u"deadlock", Qt::CaseInsensitive) ||
-           text.contains(u"lock time-out", Qt::CaseInsensitive);
-}
-
 // On a database server, in the save's snapshot: the stored row of Mngmt, Acc is still the
 // version the screen loaded, and it is held for this transaction; false with Outcome set when
 // another program changed it since Version or holds it (past the lock time-out).
@@ -758,7 +749,7 @@ bool HoldStoredRow(const QString &Mngmt, const QString &Acc, qint64 Version, TSa
         q.bindValue(QStringLiteral(":M"), KeyMngmt(Mngmt));
         q.bindValue(QStringLiteral(":A"), PadAccNmbr(Acc));
         read = q.exec() && q.next();
-        if (!read && q.lastError().type() != QSqlError::NoError && !LockConflict(q.lastError())) {
+        if (!read && q.lastError().type() != QSqlError::NoError && !IsLockConflict(q.lastError())) {
             Outcome.Failure = {InsertFailure, q.lastError()};
             DmdTarvoData->rollback();
             return false;
@@ -824,7 +815,7 @@ TSaveOutcome SaveApplication(const TSaveRequest &R)
         QSqlError error;
         int rows = 0;
         if (!Exec(s.Sql, s.Values, &error, &rows)) {
-            if (server && LockConflict(error)) {
+            if (server && IsLockConflict(error)) {
                 DmdTarvoData->rollback();
                 TSaveOutcome refused;
                 refused.Refusal = ChangedElsewhereText();

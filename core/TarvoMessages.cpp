@@ -219,10 +219,27 @@ void PlainMessage(QWidget *parent, const QString &msg)
     showBox(parent, QMessageBox::NoIcon, caption, msg, QMessageBox::Ok);
 }
 
+bool IsLockConflict(const QSqlError &Error)
+{
+    const QString text = Error.databaseText() + u'\n' + Error.driverText();
+    return text.contains(u"lock conflict", Qt::CaseInsensitive) ||
+           text.contains(u"update conflicts", Qt::CaseInsensitive) ||
+           text.contains(u"deadlock", Qt::CaseInsensitive) ||
+           text.contains(u"lock time-out", Qt::CaseInsensitive);
+}
+
 void ReportDbError(QWidget *parent, const QString &message, const QSqlError &error)
 {
     const QString engine = error.text().trimmed();
-    ErrorMessage(parent, message + "\n" + engine);
+    // The engine's words for a row another program holds mean little to a clerk.
+    const QString cause =
+        IsLockConflict(error)
+            ? QCoreApplication::translate("TarvoMessages",
+                                          "Another computer is changing the same data; try again in a "
+                                          "moment.") +
+                  u'\n'
+            : QString();
+    ErrorMessage(parent, message + "\n" + cause + engine);
     TarvoLogError(message, engine);
 }
 

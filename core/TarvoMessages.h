@@ -21,8 +21,12 @@ void ErrorMessage(QWidget *parent, const QString &msg);
 // A plain box without an icon, for the few start-up warnings.
 void PlainMessage(QWidget *parent, const QString &msg);
 
-// A caught database error: the box shows the message and the engine's text, and the log
-// gets the same two lines.
+// Whether the engine refused because another transaction changed or holds the row (a lock
+// conflict, an update conflict, a deadlock or the lock time-out).
+bool IsLockConflict(const QSqlError &Error);
+// A caught database error: the box shows the message and the engine's text (after a sentence in
+// the user's language when another computer holds the data), and the log gets the message and
+// the engine's text.
 void ReportDbError(QWidget *parent, const QString &message, const QSqlError &error);
 
 // While one lives, error boxes are not shown: their texts are collected (a database error is

@@ -5432,6 +5432,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>... and %1 more error(s) (see the activity log).</source>
         <translation>... y %1 error(es) más (vea el registro de actividades).</translation>
     </message>
+    <message>
+        <source>Another computer is changing the same data; try again in a moment.</source>
+        <translation>Otra computadora está modificando los mismos datos; intente de nuevo en un momento.</translation>
+    </message>
 </context>
 <context>
     <name>TarvoReport</name>

@@ -421,6 +421,51 @@ private Q_SLOTS:
             QStringList{"MINE"});
     }
 
+    // A row another computer holds past the lock time-out: the error box says so in the user's
+    // language before the engine's own words.
+    void heldRowIsExplained()
+    {
+        TempProgramFolder folder;
+        m_server.pointProgramHere(m_database);
+        qputenv("TARVOID_LOCK_TIMEOUT", "1");
+        TDmdTarvoData data;
+        QCOMPARE(int(data.DataModuleCreate()), int(TDmdTarvoData::StartResult::Connected));
+        QVERIFY(AddAccountRow("LK0001", 11));
+        QSqlDatabase other = OtherConnection(m_server, m_database, "holder");
+        QVERIFY(other.transaction());
+        {
+            QSqlQuery hold(other);
+            QVERIFY(hold.exec("Update HERD_ACCOUNT Set FACCNAME = 'THEIRS' Where FACCNMBR = 'LK000111'"));
+        }
+        for (const auto &[language, sentence] :
+             {std::pair{1, QString("Another computer is changing the same data; try again in a moment.")},
+              std::pair{2, QString::fromUtf8("Otra computadora está modificando los mismos datos; intente "
+                                             "de nuevo en un momento.")}}) {
+            ApplyLanguage(language);
+            QSqlError error;
+            QVERIFY(!data.execSql("Update HERD_ACCOUNT Set FACCNAME = 'MINE' Where FACCNMBR = 'LK000111'", {},
+                                  &error));
+            data.rollback();
+            QVERIFY(IsLockConflict(error));
+            DialogSeam::clear();
+            ReportDbError(nullptr, "Errors trying to Open HERD ACCOUNT TABLE for Insert Or Replace Records.",
+                          error);
+            QCOMPARE(DialogSeam::shown().size(), 1);
+            const QString text = DialogSeam::shown().at(0).text;
+            QVERIFY2(
+                text.startsWith("Errors trying to Open HERD ACCOUNT TABLE for Insert Or Replace Records.\n" +
+                                sentence + "\n"),
+                qPrintable(text));
+        }
+        ApplyLanguage(1);
+        DialogSeam::clear();
+        QVERIFY(other.rollback());
+        other.close();
+        other = QSqlDatabase();
+        QSqlDatabase::removeDatabase("holder");
+        QVERIFY(ExecSql("Delete From HERD_ACCOUNT Where FACCNMBR = 'LK000111'"));
+    }
+
     // Two programs start together on a database that was never checked: the checks run once,
     // without errors, and a later start leaves the database as it is.
     void schemaChecksOncePerDatabase()
