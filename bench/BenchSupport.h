@@ -9,6 +9,7 @@
 #include "accounts/Accounts.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
+#include "rating/ApplicationRating.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -127,6 +128,24 @@ inline bool BenchForgetStatuses(QString &Problem)
     return BenchExec(QStringLiteral("Update APPLICATIONS Set FAPPISOK = 9 Where FACCHIST = 'N'"), {},
                      Problem) &&
            DmdTarvoData->hardCommit() && BenchReadAll(QStringLiteral("APPLICATIONS"), Problem);
+}
+
+// Each iteration rates every pending application anew (RatePendingApplications after
+// BenchForgetStatuses, untimed); Run is the last pass. False, with the state skipped, when the
+// statuses could not be reset.
+inline bool BenchRateAnew(benchmark::State &State, TRatingRun &Run)
+{
+    QString problem;
+    for (auto _ : State) {
+        State.PauseTiming();
+        if (!BenchForgetStatuses(problem)) {
+            State.SkipWithError(qPrintable(problem));
+            return false;
+        }
+        State.ResumeTiming();
+        Run = RatePendingApplications(QString());
+    }
+    return true;
 }
 
 // Runs the prepared Insert once for each row From..To-1, after Bind has bound that row's values,

@@ -231,16 +231,8 @@ void Rate(benchmark::State &state)
     if (!Grown(state))
         return;
     TRatingRun run;
-    QString problem;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!BenchForgetStatuses(problem)) {
-            state.SkipWithError(qPrintable(problem));
-            return;
-        }
-        state.ResumeTiming();
-        run = RatePendingApplications(QString());
-    }
+    if (!BenchRateAnew(state, run))
+        return;
     Check(state, run);
 }
 

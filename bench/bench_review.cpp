@@ -277,16 +277,8 @@ void Refresh(benchmark::State &state)
         return;
     const int Rows = int(state.range(0));
     TRatingRun run;
-    QString problem;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!BenchForgetStatuses(problem)) {
-            state.SkipWithError(qPrintable(problem));
-            return;
-        }
-        state.ResumeTiming();
-        run = RatePendingApplications(QString());
-    }
+    if (!BenchRateAnew(state, run))
+        return;
     if (run.Rated != Rows || run.Failed || run.SelectFailed)
         state.SkipWithError("the pass failed");
 }

@@ -206,16 +206,8 @@ void RatePass(benchmark::State &state, bool OnServer)
     if (!Connect(state, OnServer))
         return;
     TRatingRun run;
-    QString problem;
-    for (auto _ : state) {
-        state.PauseTiming();
-        if (!BenchForgetStatuses(problem)) {
-            state.SkipWithError(qPrintable(problem));
-            return;
-        }
-        state.ResumeTiming();
-        run = RatePendingApplications(QString());
-    }
+    if (!BenchRateAnew(state, run))
+        return;
     if (run.Rated != Rows || run.Failed || run.SelectFailed || !run.Errors.isEmpty())
         state.SkipWithError("the pass failed");
     state.SetItemsProcessed(state.iterations() * Rows);
