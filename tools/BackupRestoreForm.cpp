@@ -140,7 +140,8 @@ void TFrmBackupRestore::EndRun(const TToolRun &run, bool backup)
         // The lines stay on view; the button stays a start button for another try.
         m_status = backup ? QT_TR_NOOP("BACKUP PROCESS FAILED!") : QT_TR_NOOP("RESTORE PROCESS FAILED!");
         m_message = backup     ? QT_TR_NOOP("The Backup Process Failed. The previous Backup File was kept.")
-                    : run.Lost ? QT_TR_NOOP("The Restore Process Failed. A copy of your DataBase was kept.")
+                    : run.Lost ? QT_TR_NOOP("The Restore Process Failed. Please read the message about your "
+                                            "DataBase.")
                                : QT_TR_NOOP("The Restore Process Failed. Your DataBase was NOT changed.");
     }
     ui->btnStartBackup->setEnabled(true);

@@ -1876,12 +1876,12 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <translation>RESTAURACION EN PROGRESO...</translation>
     </message>
     <message>
-        <source>The Restore Process Failed. A copy of your DataBase was kept.</source>
-        <translation>El Proceso de Restauración Falló. Se conservó una copia de su Base de Datos.</translation>
-    </message>
-    <message>
         <source>The DataBase is on a server: the server itself writes and reads the Backup File, so choose a folder that the server can reach.</source>
         <translation>La Base de Datos está en un servidor: el propio servidor escribe y lee el Archivo de Respaldo, así que elija una carpeta a la que el servidor pueda llegar.</translation>
+    </message>
+    <message>
+        <source>The Restore Process Failed. Please read the message about your DataBase.</source>
+        <translation>El Proceso de Restauración Falló. Por favor lea el mensaje sobre su Base de Datos.</translation>
     </message>
 </context>
 <context>
