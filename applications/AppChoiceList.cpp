@@ -1,6 +1,8 @@
 #include "AppChoiceList.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
+#include <QFontDatabase>
 #include <QListWidget>
 #include <QSet>
 #include <algorithm>
@@ -9,11 +11,19 @@ namespace {
 enum EntryRole { RoleAccount = Qt::UserRole, RoleMngmtId, RolePending, RoleSubmitted, RoleAmId, RoleRfid };
 } // namespace
 
-TAppChoiceList::TAppChoiceList(QListWidget *List, QComboBox *Dates, QComboBox *Accounts,
+TAppChoiceList::TAppChoiceList(QListWidget *List, QWidget *Heading, QComboBox *Dates, QComboBox *Accounts,
+                               QAbstractButton *SelectAll, QAbstractButton *UnselectAll,
                                std::function<void(int)> Counted, QObject *parent)
     : QObject(parent), m_list(List), m_dates(Dates), m_accounts(Accounts), m_counted(std::move(Counted))
 {
+    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    m_list->setFont(fixed);
+    Heading->setFont(fixed);
     connect(m_list, &QListWidget::itemChanged, this, &TAppChoiceList::Changed);
+    connect(m_accounts, &QComboBox::activated, this,
+            [this](int Index) { CheckAccount(m_accounts->itemData(Index).toString()); });
+    connect(SelectAll, &QAbstractButton::clicked, this, [this] { SetAll(true); });
+    connect(UnselectAll, &QAbstractButton::clicked, this, [this] { SetAll(false); });
 }
 
 QListWidgetItem *TAppChoiceList::Add(const QString &Text, const TChosenApplication &App, bool Check)

@@ -13,6 +13,7 @@
 #include <QString>
 #include <functional>
 
+class QAbstractButton;
 class QComboBox;
 class QListWidget;
 class QListWidgetItem;
@@ -22,7 +23,11 @@ class TAppChoiceList : public QObject {
     Q_OBJECT
 public:
     // Dates may be null (no submission chooser). Counted is told the count after each change.
-    TAppChoiceList(QListWidget *List, QComboBox *Dates, QComboBox *Accounts, std::function<void(int)> Counted,
+    // The list and its Heading take the fixed font the columns need; choosing an account checks
+    // its entries; SelectAll and UnselectAll check or clear every entry. What choosing a date
+    // does is the window's own.
+    TAppChoiceList(QListWidget *List, QWidget *Heading, QComboBox *Dates, QComboBox *Accounts,
+                   QAbstractButton *SelectAll, QAbstractButton *UnselectAll, std::function<void(int)> Counted,
                    QObject *parent);
 
     // Adds an entry, checked when Check (Recount after the last one).

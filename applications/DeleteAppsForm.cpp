@@ -8,7 +8,6 @@
 #include "rules/ApplicationRules.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -38,15 +37,10 @@ TFrmDeleteApps::TFrmDeleteApps(bool Submitted, const TReviewKey &Selected, QWidg
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    ui->clbSelectedApps->setFont(fixed);
-    ui->lblHeading->setFont(fixed);
     m_choices = new TAppChoiceList(
-        ui->clbSelectedApps, ui->cbxDates, ui->cbxAccounts, [this](int n) { UpdateComponents(n); }, this);
+        ui->clbSelectedApps, ui->lblHeading, ui->cbxDates, ui->cbxAccounts, ui->btnSelectAll,
+        ui->btnUnselectAll, [this](int n) { UpdateComponents(n); }, this);
     connect(ui->cbxDates, &QComboBox::activated, this, &TFrmDeleteApps::cbxDatesChange);
-    connect(ui->cbxAccounts, &QComboBox::activated, this, &TFrmDeleteApps::cbxAccountsChange);
-    connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { m_choices->SetAll(true); });
-    connect(ui->btnUnselectAll, &QPushButton::clicked, this, [this] { m_choices->SetAll(false); });
     connect(ui->btnDelete, &QPushButton::clicked, this, &TFrmDeleteApps::btnDeleteClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     FormCreate(Selected);
@@ -134,11 +128,6 @@ void TFrmDeleteApps::UpdateComponents(int Count)
 void TFrmDeleteApps::cbxDatesChange(int Index)
 {
     m_choices->CheckSubmission(ui->cbxDates->itemData(Index).toDateTime());
-}
-
-void TFrmDeleteApps::cbxAccountsChange(int Index)
-{
-    m_choices->CheckAccount(ui->cbxAccounts->itemData(Index).toString());
 }
 
 void TFrmDeleteApps::btnDeleteClick()

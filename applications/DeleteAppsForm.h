@@ -40,7 +40,6 @@ private:
     void LoadEntries(const TReviewKey &Selected);
     void UpdateComponents(int Count);
     void cbxDatesChange(int Index);
-    void cbxAccountsChange(int Index);
     void btnDeleteClick();
     void Retranslate();
 

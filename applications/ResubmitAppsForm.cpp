@@ -6,7 +6,6 @@
 #include "core/TarvoMessages.h"
 
 #include <QCloseEvent>
-#include <QFontDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -31,20 +30,15 @@ TFrmResubmitApps::TFrmResubmitApps(const TReviewKey &Selected, QWidget *parent)
 {
     ui->setupUi(this);
     setWindowFlag(Qt::WindowStaysOnTopHint, true);
-    const QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
-    ui->clbSelectedApps->setFont(fixed);
-    ui->lblHeading->setFont(fixed);
     m_choices = new TAppChoiceList(
-        ui->clbSelectedApps, ui->cbxDates, ui->cbxAccounts,
+        ui->clbSelectedApps, ui->lblHeading, ui->cbxDates, ui->cbxAccounts, ui->btnSelectAll,
+        ui->btnUnselectAll,
         [this](int n) {
             m_done = false;
             UpdateComponents(n);
         },
         this);
     connect(ui->cbxDates, &QComboBox::activated, this, &TFrmResubmitApps::cbxDatesChange);
-    connect(ui->cbxAccounts, &QComboBox::activated, this, &TFrmResubmitApps::cbxAccountsChange);
-    connect(ui->btnSelectAll, &QPushButton::clicked, this, [this] { m_choices->SetAll(true); });
-    connect(ui->btnUnselectAll, &QPushButton::clicked, this, [this] { m_choices->SetAll(false); });
     connect(ui->btnResubmit, &QPushButton::clicked, this, &TFrmResubmitApps::btnResubmitClick);
     connect(ui->btnClose, &QPushButton::clicked, this, &QWidget::close);
     FormCreate(Selected);
@@ -143,11 +137,6 @@ void TFrmResubmitApps::cbxDatesChange(int Index)
     if (const int a = ui->cbxAccounts->findData(account); a >= 0)
         ui->cbxAccounts->setCurrentIndex(a);
     m_choices->CheckSubmission(when, account);
-}
-
-void TFrmResubmitApps::cbxAccountsChange(int Index)
-{
-    m_choices->CheckAccount(ui->cbxAccounts->itemData(Index).toString());
 }
 
 void TFrmResubmitApps::btnResubmitClick()

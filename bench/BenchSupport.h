@@ -104,6 +104,36 @@ inline bool BenchAddAccount(int Sequence, QString &Problem)
     return BenchExec(s.Sql, s.Values, Problem);
 }
 
+// The benchmarks' 200 user sires: stud 7, Holstein, bull numbers 1000 + 37 i (NAAB 007HO0xxxx),
+// registration 3000000 + 11 i, short name SIREi, in the country Country(i) gives (USA when none).
+// Each sire's code (7HO<bull>) goes to Codes and its NAAB code to Naabs, when given.
+inline bool BenchAddSires(QString &Problem, QStringList *Codes, QStringList *Naabs = nullptr,
+                          const std::function<QString(int)> &Country = {})
+{
+    QSqlQuery sire = DmdTarvoData->newQuery();
+    sire.prepare(
+        "Insert Into USER_SIRES (FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, FSHONAME, "
+        "FTRANSFR) Values (7, 'HO', :CODE, :NAAB, :REG, :C, :SHORT, 'N')");
+    for (int i = 0; i < 200; ++i) {
+        const int bull = 1000 + i * 37;
+        const QString naab = QStringLiteral("007HO%1").arg(bull, 5, 10, QChar(u'0'));
+        sire.bindValue(":CODE", bull);
+        sire.bindValue(":NAAB", naab);
+        sire.bindValue(":REG", QString::number(3000000 + i * 11));
+        sire.bindValue(":C", Country ? Country(i) : QStringLiteral("USA"));
+        sire.bindValue(":SHORT", QStringLiteral("SIRE%1").arg(i));
+        if (!sire.exec()) {
+            Problem = "cannot insert a sire: " + sire.lastError().text();
+            return false;
+        }
+        if (Codes)
+            *Codes << QStringLiteral("7HO%1").arg(bull);
+        if (Naabs)
+            *Naabs << naab;
+    }
+    return true;
+}
+
 // Reads every row of Table once (untimed): the old versions an earlier run left are collected
 // now rather than by the next timed read, and the run starts from a warm cache.
 inline bool BenchReadAll(const QString &Table, QString &Problem)

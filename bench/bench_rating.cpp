@@ -58,23 +58,8 @@ bool Prepare(QString &problem)
             {}, problem))
         return false;
 
-    QSqlQuery sire = DmdTarvoData->newQuery();
-    sire.prepare(
-        "Insert Into USER_SIRES (FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, FSHONAME, "
-        "FTRANSFR) Values (7, 'HO', :CODE, :NAAB, :REG, 'USA', :SHORT, 'N')");
-    for (int i = 0; i < 200; ++i) {
-        const int bull = 1000 + i * 37;
-        const QString naab = QStringLiteral("007HO%1").arg(bull, 5, 10, QChar(u'0'));
-        sire.bindValue(":CODE", bull);
-        sire.bindValue(":NAAB", naab);
-        sire.bindValue(":REG", QString::number(3000000 + i * 11));
-        sire.bindValue(":SHORT", QStringLiteral("SIRE%1").arg(i));
-        if (!sire.exec()) {
-            problem = "cannot insert a sire: " + sire.lastError().text();
-            return false;
-        }
-        Sires << QStringLiteral("7HO%1").arg(bull);
-    }
+    if (!BenchAddSires(problem, &Sires))
+        return false;
     QSqlQuery dam = DmdTarvoData->newQuery();
     dam.prepare("Insert Into PENDING_DAMS (FMNGMTID, FACCNMBR, FDAMSUBM) Values (:M, :A, 'N')");
     for (int i = 1; i <= 2000; ++i) {

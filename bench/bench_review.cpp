@@ -68,24 +68,9 @@ bool Prepare(QString &problem)
             "Values ('TT0001', 'Plain', 3, 1, 1, 1, 1)",
             {}, problem))
         return false;
-    QSqlQuery sire = DmdTarvoData->newQuery();
-    sire.prepare(
-        "Insert Into USER_SIRES (FSTUDCOD, FBREECOD, FSIRECOD, FREGNAAB, FREGNUMB, FSIRCOUN, FSHONAME, "
-        "FTRANSFR) Values (7, 'HO', :CODE, :NAAB, :REG, :C, :SHORT, 'N')");
-    for (int i = 0; i < 200; ++i) {
-        const int bull = 1000 + i * 37;
-        const QString naab = QStringLiteral("007HO%1").arg(bull, 5, 10, QChar(u'0'));
-        sire.bindValue(":CODE", bull);
-        sire.bindValue(":NAAB", naab);
-        sire.bindValue(":REG", QString::number(3000000 + i * 11));
-        sire.bindValue(":C", i % 3 ? QStringLiteral("USA") : QStringLiteral("124"));
-        sire.bindValue(":SHORT", QStringLiteral("SIRE%1").arg(i));
-        if (!sire.exec()) {
-            problem = "cannot insert a sire: " + sire.lastError().text();
-            return false;
-        }
-        Sires << naab;
-    }
+    if (!BenchAddSires(problem, nullptr, &Sires,
+                       [](int i) { return i % 3 ? QStringLiteral("USA") : QStringLiteral("124"); }))
+        return false;
     return DmdTarvoData->hardCommit();
 }
 
