@@ -35,7 +35,7 @@ QFont ReportFont(double points, bool bold = false, bool italic = false, bool und
 // The painter's state while one report is laid out.
 class TLayout {
 public:
-    TLayout(TReport &report, QPainter &painter, QPrinter *printer, QList<QStringList> &pages)
+    TLayout(TReport &report, QPainter &painter, QPrinter *printer, QList<QList<TReportText>> &pages)
         : r(report), p(painter), printer(printer), pages(pages)
     {
         W = printer->width();
@@ -53,7 +53,6 @@ public:
             return lineHeight(font);
         const QFontMetricsF fm(font, printer);
         p.setFont(font);
-        pages.last().append(s);
         if (!s.contains(QLatin1Char('\n')) && fm.horizontalAdvance(s) <= rect.width()) {
             double x = rect.left();
             if (flags & Qt::AlignRight)
@@ -61,11 +60,17 @@ public:
             else if (flags & Qt::AlignHCenter)
                 x = rect.left() + (rect.width() - fm.horizontalAdvance(s)) / 2;
             p.drawText(QPointF(x, rect.top() + fm.ascent()), s);
+            pages.last().append(
+                {s, QRectF(x, rect.top(), fm.horizontalAdvance(s), fm.height()),
+                 QRectF(rect.topLeft(), QSizeF(rect.width(), std::min(rect.height(), fm.height())))});
             return fm.height();
         }
         const QRectF need =
             fm.boundingRect(QRectF(rect.left(), rect.top(), rect.width(), 1e9), flags | Qt::TextWordWrap, s);
         p.drawText(QRectF(rect.left(), rect.top(), rect.width(), need.height()), flags | Qt::TextWordWrap, s);
+        // A rectangle open at the bottom is the text's own height.
+        pages.last().append(
+            {s, need, QRectF(rect.topLeft(), QSizeF(rect.width(), std::min(rect.height(), need.height())))});
         return need.height();
     }
     double measure(double width, const QString &s, const QFont &font) const
@@ -82,7 +87,7 @@ public:
     {
         if (!pages.isEmpty())
             printer->newPage();
-        pages.append(QStringList());
+        pages.append(QList<TReportText>());
         const int number = static_cast<int>(pages.size());
         y = 0;
         // Header.
@@ -286,7 +291,7 @@ private:
     TReport &r;
     QPainter &p;
     QPrinter *printer;
-    QList<QStringList> &pages;
+    QList<QList<TReportText>> &pages;
     double W = 0, H = 0, dpi = 72, pad = 1;
     double y = 0, bottom = 0, footerTop = 0;
 };
@@ -307,20 +312,39 @@ void TReport::SetUpPrinter(QPrinter *Printer) const
     Printer->setFullPage(false);
 }
 
+const QList<QStringList> &TReport::PageTexts() const
+{
+    if (!m_pagesMade) {
+        m_pages.clear();
+        for (const QList<TReportText> &page : m_layout) {
+            QStringList texts;
+            texts.reserve(page.size());
+            for (const TReportText &t : page)
+                texts.append(t.Text);
+            m_pages.append(texts);
+        }
+        m_pagesMade = true;
+    }
+    return m_pages;
+}
+
 int TReport::Render(QPrinter *Printer)
 {
+    m_layout.clear();
     m_pages.clear();
+    m_pagesMade = false;
     QPainter painter;
     if (!painter.begin(Printer))
         return 0;
     painter.setPen(Qt::black);
-    TLayout layout(*this, painter, Printer, m_pages);
+    m_pageSize = QSizeF(Printer->width(), Printer->height());
+    TLayout layout(*this, painter, Printer, m_layout);
     if (!Forms.isEmpty())
         layout.forms();
     else
         layout.rows();
     painter.end();
-    return static_cast<int>(m_pages.size());
+    return static_cast<int>(m_layout.size());
 }
 
 bool TReport::WritePdf(const QString &FileName, QString *Error)

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QList>
 #include <QPageLayout>
+#include <QRectF>
 #include <QString>
 #include <QStringList>
 
@@ -49,6 +50,15 @@ struct TReportFormPage {
     QList<TReportSection> Left;
     QList<TReportSection> Right;
     QStringList Bottom;
+};
+
+// One text as the layer drew it: the rectangle its lines take on the page (printer units, as
+// laid out, never cut) and the cell the layout gave it. A text outside its cell, or two texts
+// whose rectangles meet, is what a reader sees as a cut or overprinted value.
+struct TReportText {
+    QString Text;
+    QRectF Rect;
+    QRectF Cell;
 };
 
 // The page number in footer texts.
@@ -84,7 +94,11 @@ public:
     // recorded anew. Returns the number of pages.
     int Render(QPrinter *Printer);
     // The texts laid out on each page by the last Render, in the order they were laid out.
-    const QList<QStringList> &PageTexts() const { return m_pages; }
+    const QList<QStringList> &PageTexts() const;
+    // The same texts with where each was drawn and the cell it was given.
+    const QList<QList<TReportText>> &PageLayout() const { return m_layout; }
+    // The printable area of the pages of the last Render (printer units).
+    QSizeF PageSize() const { return m_pageSize; }
     // Writes the report to a PDF file: under a temporary name first, renamed when whole.
     // False with the reason in *Error when the file cannot be written.
     bool WritePdf(const QString &FileName, QString *Error = nullptr);
@@ -92,7 +106,10 @@ public:
     void SetUpPrinter(QPrinter *Printer) const;
 
 private:
-    QList<QStringList> m_pages;
+    QList<QList<TReportText>> m_layout;
+    QSizeF m_pageSize;
+    mutable QList<QStringList> m_pages; // PageTexts, made from m_layout when first asked
+    mutable bool m_pagesMade = false;
 };
 
 // The entry at Index of the list of the current language; "" outside the list (a stored -1
