@@ -130,7 +130,7 @@ TFrmHerdAccountReport::TFrmHerdAccountReport(const QString &AccNmbr)
     : m_report(tr("Herd Account Profile"), QPageLayout::Portrait)
 {
     TarvoLogAccessOpen(QStringLiteral("HERD ACCOUNT REPORT ACCESS"), ReportName);
-    m_report.FooterLeft = TarvoVersionString();
+    m_report.FooterLeft = QStringLiteral("Tarvo ID");
     m_report.FooterRight = ReportPrintedOn();
 
     THerdAccount a;

@@ -13,9 +13,15 @@ TFrmUserSiresList::TFrmUserSiresList() : m_report(tr("User Sire List"), QPageLay
     m_report.PageTitle = tr("TARVO User Sire List");
     m_report.PageTitleUnderlined = true;
     m_report.CaptionsUnderlined = true;
-    m_report.Columns = {{tr("NAAB"), 1.2},      {tr("Registration"), 1.4}, {tr("Country"), 0.8},
-                        {tr("User Name"), 2.0}, {tr("Short Name"), 2.0},   {tr("Long Name"), 2.6}};
-    m_report.FooterLeft = ReportPrintedOn();
+    // The NAAB code and the registration number (15 characters) on one line; names wrap.
+    const auto left = Qt::AlignLeft;
+    m_report.Columns = {{tr("NAAB"), 1.2, left, QStringLiteral("000MM00000")},
+                        {tr("Registration"), 1.4, left, ReportSampleRegistration},
+                        {tr("Country"), 0.8, left, QStringLiteral("MMM")},
+                        {tr("User Name"), 2.0},
+                        {tr("Short Name"), 2.0},
+                        {tr("Long Name"), 2.6}};
+    m_report.FooterLeft = ReportPrintedOn(true);
     m_report.FooterRight = ReportPageText();
 
     QSqlQuery q = DmdTarvoData->newQuery();

@@ -19,12 +19,31 @@ TFrmMultiAnimalReport::TFrmMultiAnimalReport(const QList<TAppKey> &Keys, bool Su
     m_report.PageTitle = m_report.PrintTitle;
     m_report.DetailPoints = 6.5;
     m_report.CaptionsUnderlined = true;
-    m_report.Columns = {{tr("Calf Id."), 0.7}, {tr("Barn name"), 1.2},    {tr("DOB"), 0.9},
-                        {tr("Sex"), 0.4},      {tr("Full name"), 2.2},    {tr("Reg/National ID"), 1.5},
-                        {tr("Country"), 0.6},  {tr("USDA"), 1.1},         {tr("Sire ID"), 1.1},
-                        {tr("Calves"), 0.5},   {tr("Country"), 0.6},      {tr("Dam ID"), 1.1},
-                        {tr("Breeding"), 0.6}, {tr("Service date"), 0.9}, {tr("Tag Type"), 1.0},
-                        {tr("Status"), 0.9},   {tr("Submitted"), 0.9},    {tr("Reg"), 0.4}};
+    // Each column holds its widest value on one line: IDs of 15 digits, registration numbers
+    // of 15 characters, dates, USDA tags, the longest status word; names wrap.
+    QString widestStatus;
+    for (int status : {0, 1, 2, 3})
+        if (const QString word = CalfAppStatusWord(status); word.size() > widestStatus.size())
+            widestStatus = word;
+    const auto left = Qt::AlignLeft;
+    m_report.Columns = {{tr("Calf Id."), 0.6, left, QStringLiteral("000000")},
+                        {tr("Barn name"), 1.6},
+                        {tr("DOB"), 0.9, left, ReportSampleDate},
+                        {tr("Sex"), 0.3},
+                        {tr("Full name"), 2.4},
+                        {tr("Reg/National ID"), 1.5, left, ReportSampleId},
+                        {tr("Country"), 0.5, left, QStringLiteral("MMM")},
+                        {tr("USDA"), 1.0, left, ReportSampleUsda},
+                        {tr("Sire ID"), 1.5, left, ReportSampleRegistration},
+                        {tr("Calves"), 0.4},
+                        {tr("Country"), 0.5, left, QStringLiteral("MMM")},
+                        {tr("Dam ID"), 1.5, left, ReportSampleId},
+                        {tr("Breeding"), 0.5, left, QStringLiteral("IVF")},
+                        {tr("Service date"), 0.9, left, ReportSampleDate},
+                        {tr("Tag Type"), 1.0},
+                        {tr("Status"), 0.9, left, widestStatus.left(1) + widestStatus.mid(1).toLower()},
+                        {tr("Submitted"), 0.9, left, ReportSampleDate},
+                        {tr("Reg"), 0.3}};
     m_report.FooterLeft = TarvoVersionString();
     m_report.FooterCenter = ReportPageText();
     m_report.FooterRight = ReportPrintedOn();
@@ -57,9 +76,8 @@ TFrmMultiAnimalReport::TFrmMultiAnimalReport(const QList<TAppKey> &Keys, bool Su
         const QDateTime submitted = r.value(ixSubm).toDateTime();
         m_report.AddRow(
             {text(ixMgmt), text(ixBarn), ReportDate(r.value(ixBirth).toDate()), text(ixSex),
-             AppendWithSpace(text(ixName), text(ixExt)), amid.isEmpty() ? text(ixRfid) : amid, text(ixCoun),
-             text(ixUsda), SireColumnText(lookups, text(ixSire)), text(ixCalves), text(ixDamCtry),
-             text(ixDam),
+             text(ixName) + text(ixExt), amid.isEmpty() ? text(ixRfid) : amid, text(ixCoun), text(ixUsda),
+             SireColumnText(lookups, text(ixSire)), text(ixCalves), text(ixDamCtry), text(ixDam),
              breeding >= 0 && breeding < BreedingTypeOptions.size() ? BreedingTypeOptions.at(breeding)
                                                                     : QString(),
              ReportDate(r.value(ixServ).toDate()), type ? type->Descrip.trimmed().left(10) : QString(),

@@ -67,7 +67,7 @@ TFrmSingleAnimalReport::TFrmSingleAnimalReport(const QList<TAppKey> &Keys, bool 
                         {tr("USDA:"), text("FUSDACOD")},
                         {tr("Country:"), CountryName(text("FCOUNCOD"))},
                         {tr("Reg/National ID"), amid.isEmpty() ? text("FRFIDAIN") : amid},
-                        {tr("Full name:"), AppendWithSpace(text("FCALFNAM"), text("FCALFEXT"))}}});
+                        {tr("Full name:"), text("FCALFNAM") + text("FCALFEXT")}}});
         f.Left.append(
             {tr("Registration"),
              {{tr("Registry status:"), ReportWord(RegistrationTypes, TiposRegistros, index("FREGTYPE"))}}});

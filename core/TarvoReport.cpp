@@ -10,20 +10,30 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QFontMetricsF>
-#include <QLocale>
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
+#include <QTextLayout>
 #include <QToolBar>
+#include <cmath>
 #include <memory>
 #include <vector>
+
+QString ReportFontFamily()
+{
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Arial"))
+                                      ? QStringLiteral("Arial")
+                                      : QStringLiteral("Liberation Sans");
+    return family;
+}
 
 namespace {
 
 QFont ReportFont(double points, bool bold = false, bool italic = false, bool underline = false)
 {
-    QFont f(QStringLiteral("Arial"));
+    QFont f(ReportFontFamily());
     f.setStyleHint(QFont::SansSerif);
     f.setPointSizeF(points);
     f.setBold(bold);
@@ -31,6 +41,33 @@ QFont ReportFont(double points, bool bold = false, bool italic = false, bool und
     f.setUnderline(underline);
     return f;
 }
+
+// The summary's lines laid out in columns of blanks keep them in a font of fixed widths.
+QFont ReportMonospaceFont(double points)
+{
+    static const QString family = QFontDatabase::families().contains(QStringLiteral("Courier New"))
+                                      ? QStringLiteral("Courier New")
+                                      : QStringLiteral("Liberation Mono");
+    QFont f(family);
+    f.setStyleHint(QFont::Monospace);
+    f.setPointSizeF(points);
+    return f;
+}
+
+bool HasBlanks(const QString &s)
+{
+    return s.contains(QLatin1Char(' ')) || s.contains(QLatin1Char('\n'));
+}
+
+// A text fitted to a width: the font it is drawn in and its lines.
+struct TFitted {
+    QFont Font;
+    QStringList Lines;
+    double Width = 0;      // the widest line
+    double LineHeight = 0; // of the font drawn
+    double Top = 0;        // a smaller font's first line keeps the baseline of the font asked for
+    double Height = 0;     // Top and all lines
+};
 
 // The painter's state while one report is laid out.
 class TLayout {
@@ -45,125 +82,275 @@ public:
     }
 
     double mm(double v) const { return v * dpi / 25.4; }
+    double lineHeight(const QFont &font) const { return QFontMetricsF(font, printer).height(); }
 
-    // Text in a rectangle, wrapped at words; returns the height it took. Recorded.
-    double text(const QRectF &rect, const QString &s, const QFont &font, int flags = Qt::AlignLeft)
+    // The widest run of the text between blanks and line breaks.
+    double widestWord(const QString &s, const QFontMetricsF &fm) const
+    {
+        double widest = 0;
+        qsizetype start = 0;
+        for (qsizetype i = 0; i <= s.size(); ++i) {
+            if (i == s.size() || s.at(i) == QLatin1Char(' ') || s.at(i) == QLatin1Char('\n')) {
+                if (i > start)
+                    widest = std::max(widest, fm.horizontalAdvance(s.mid(start, i - start)));
+                start = i + 1;
+            }
+        }
+        return widest;
+    }
+
+    // Lays a text out for a width. Only a text with blanks wraps, at its blanks. A value wider
+    // than the width that cannot wrap (an ID, a date, a code, or one word of a text) makes the
+    // whole text smaller, down to ReportFloorPoints; only beyond that is it broken inside words.
+    TFitted fit(const QString &s, const QFont &font, double width) const
+    {
+        constexpr double Rounding = 0.01;
+        TFitted f;
+        f.Font = font;
+        QFontMetricsF fm(font, printer);
+        const bool blanks = HasBlanks(s);
+        // Column edges are sums of widths: a text as wide as its cell may exceed it by a rounding.
+        width += Rounding;
+        const double whole = s.contains(QLatin1Char('\n')) ? -1 : fm.horizontalAdvance(s);
+        if (whole >= 0 && whole <= width) {
+            f.Lines = QStringList{s};
+            f.Width = whole;
+            f.LineHeight = f.Height = fm.height();
+            return f;
+        }
+        double widest = blanks ? widestWord(s, fm) : whole;
+        bool anywhere = false;
+        if (widest > width) {
+            // Widths grow with the size: start at the proportional size, then step down.
+            double points = std::max(ReportFloorPoints,
+                                     std::floor(font.pointSizeF() * width / std::max(widest, 1.0) * 10) / 10);
+            for (;;) {
+                f.Font.setPointSizeF(points);
+                fm = QFontMetricsF(f.Font, printer);
+                widest = blanks ? widestWord(s, fm) : fm.horizontalAdvance(s);
+                if (widest <= width || points <= ReportFloorPoints)
+                    break;
+                points = std::max(ReportFloorPoints, points - 0.1);
+            }
+            anywhere = widest > width;
+        }
+        f.LineHeight = fm.height();
+        f.Top = QFontMetricsF(font, printer).ascent() - fm.ascent();
+        if (!blanks && !anywhere) {
+            f.Lines = QStringList{s};
+            f.Width = widest;
+            f.Height = f.Top + f.LineHeight;
+            return f;
+        }
+        QString text = s;
+        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+        QTextLayout layout(text, f.Font, printer);
+        QTextOption option;
+        option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+        layout.setTextOption(option);
+        layout.beginLayout();
+        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
+            line.setLineWidth(width);
+            QString piece = text.mid(line.textStart(), line.textLength());
+            while (!piece.isEmpty() && piece.back().isSpace())
+                piece.chop(1);
+            f.Lines.append(piece);
+            f.Width = std::max(f.Width, fm.horizontalAdvance(piece));
+        }
+        layout.endLayout();
+        f.Height = f.Top + f.LineHeight * std::max<qsizetype>(1, f.Lines.size());
+        return f;
+    }
+
+    // Draws a fitted text at the top of its cell and records it.
+    void draw(const QRectF &cell, const TFitted &f, const QString &s, int align = Qt::AlignLeft)
+    {
+        const QFontMetricsF fm(f.Font, printer);
+        p.setFont(f.Font);
+        double left = cell.right();
+        double y = cell.top() + f.Top;
+        for (const QString &line : f.Lines) {
+            const double w = fm.horizontalAdvance(line);
+            double x = cell.left();
+            if (align & Qt::AlignRight)
+                x = cell.right() - w;
+            else if (align & Qt::AlignHCenter)
+                x = cell.left() + (cell.width() - w) / 2;
+            left = std::min(left, x);
+            if (!line.isEmpty())
+                p.drawText(QPointF(x, y + fm.ascent()), line);
+            y += f.LineHeight;
+        }
+        pages.last().append({s, QRectF(left, cell.top() + f.Top, f.Width, f.Height - f.Top), cell,
+                             static_cast<int>(f.Lines.size()), f.Font});
+    }
+
+    // A text in a cell of the given width at (left, top) as tall as the text: its height (a line
+    // for an empty text, which is not drawn).
+    double flow(double left, double top, double width, const QString &s, const QFont &font,
+                int align = Qt::AlignLeft)
     {
         if (s.isEmpty())
             return lineHeight(font);
-        const QFontMetricsF fm(font, printer);
-        p.setFont(font);
-        if (!s.contains(QLatin1Char('\n')) && fm.horizontalAdvance(s) <= rect.width()) {
-            double x = rect.left();
-            if (flags & Qt::AlignRight)
-                x = rect.right() - fm.horizontalAdvance(s);
-            else if (flags & Qt::AlignHCenter)
-                x = rect.left() + (rect.width() - fm.horizontalAdvance(s)) / 2;
-            p.drawText(QPointF(x, rect.top() + fm.ascent()), s);
-            pages.last().append(
-                {s, QRectF(x, rect.top(), fm.horizontalAdvance(s), fm.height()),
-                 QRectF(rect.topLeft(), QSizeF(rect.width(), std::min(rect.height(), fm.height())))});
-            return fm.height();
-        }
-        const QRectF need =
-            fm.boundingRect(QRectF(rect.left(), rect.top(), rect.width(), 1e9), flags | Qt::TextWordWrap, s);
-        p.drawText(QRectF(rect.left(), rect.top(), rect.width(), need.height()), flags | Qt::TextWordWrap, s);
-        // A rectangle open at the bottom is the text's own height.
-        pages.last().append(
-            {s, need, QRectF(rect.topLeft(), QSizeF(rect.width(), std::min(rect.height(), need.height())))});
-        return need.height();
+        const TFitted f = fit(s, font, width);
+        draw(QRectF(left, top, width, f.Height), f, s, align);
+        return f.Height;
     }
-    double measure(double width, const QString &s, const QFont &font) const
-    {
-        const QFontMetricsF fm(font, printer);
-        if (s.isEmpty() || (!s.contains(QLatin1Char('\n')) && fm.horizontalAdvance(s) <= width))
-            return fm.height();
-        return fm.boundingRect(QRectF(0, 0, width, 1e9), Qt::TextWordWrap, s).height();
-    }
-    double lineHeight(const QFont &font) const { return QFontMetricsF(font, printer).height(); }
 
-    // Starts a page: footer first (the page number is known), then the header with Title.
+    // Starts a page: the header with Title (as tall as the title needs), then the footer.
     void startPage(const QString &title)
     {
         if (!pages.isEmpty())
             printer->newPage();
         pages.append(QList<TReportText>());
         const int number = static_cast<int>(pages.size());
-        y = 0;
         // Header.
         const QFont tf = ReportFont(r.PageTitlePoints, true, false, r.PageTitleUnderlined);
-        const double th = lineHeight(tf) + 2 * pad;
+        const TFitted t = fit(title, tf, W);
+        const double th = (title.isEmpty() ? t.LineHeight : t.Height) + 2 * pad;
         if (r.HeaderColor.isValid())
             p.fillRect(QRectF(0, 0, W, th), r.HeaderColor);
-        text(QRectF(0, pad, W, th), title, tf, Qt::AlignHCenter);
+        if (!title.isEmpty())
+            draw(QRectF(0, pad, W, t.Height), t, title, Qt::AlignHCenter);
         y = th + mm(2);
-        // Footer.
+        // Footer: the centre and right texts take what they need (a third of the page at
+        // most), the left one the rest of its side; the three cells never meet.
         const QFont ff = ReportFont(8);
         const QString page = QString::number(number);
         const QStringList slots{QString(r.FooterLeft).replace(ReportPageToken, page),
                                 QString(r.FooterCenter).replace(ReportPageToken, page),
                                 QString(r.FooterRight).replace(ReportPageToken, page)};
-        // The centre and right texts take what they need; the left one the rest of its half.
         const QFontMetricsF fm(ff, printer);
-        double centerW = 0, rightW = 0;
-        for (const QString &line : slots[1].split(QLatin1Char('\n')))
-            centerW = std::max(centerW, fm.horizontalAdvance(line) + pad);
-        for (const QString &line : slots[2].split(QLatin1Char('\n')))
-            rightW = std::max(rightW, fm.horizontalAdvance(line) + pad);
-        rightW = std::min(rightW, W / 3);
-        centerW = std::min(centerW, W / 3);
-        const double leftW = std::max(W / 4, std::min(W / 2 - centerW / 2, W - rightW) - 2 * pad);
-        const double fh = std::max(
-            {measure(leftW, slots[0], ff), measure(centerW, slots[1], ff), measure(rightW, slots[2], ff)});
+        const auto need = [&fm](const QString &s) {
+            double w = 0;
+            for (const QString &line : s.split(QLatin1Char('\n')))
+                w = std::max(w, fm.horizontalAdvance(line));
+            return w;
+        };
+        const double centerW = slots[1].isEmpty() ? 0 : std::min(need(slots[1]), W / 3);
+        const double rightW = slots[2].isEmpty() ? 0 : std::min(need(slots[2]), W / 3);
+        const double leftW = (slots[1].isEmpty() ? W - rightW : (W - centerW) / 2) - 2 * pad;
+        const TFitted left = fit(slots[0], ff, leftW);
+        const TFitted center = fit(slots[1], ff, centerW);
+        const TFitted right = fit(slots[2], ff, rightW);
+        const double fh = std::max({left.Height, center.Height, right.Height});
         footerTop = H - fh - 2 * pad;
         if (r.FooterColor.isValid())
             p.fillRect(QRectF(0, footerTop, W, H - footerTop), r.FooterColor);
         p.setPen(Qt::black);
         p.drawLine(QPointF(0, footerTop), QPointF(W, footerTop));
-        text(QRectF(0, footerTop + pad, leftW, fh), slots[0], ff);
-        text(QRectF((W - centerW) / 2, footerTop + pad, centerW, fh), slots[1], ff, Qt::AlignHCenter);
-        text(QRectF(W - rightW, footerTop + pad, rightW, fh), slots[2], ff, Qt::AlignRight);
+        if (!slots[0].isEmpty())
+            draw(QRectF(0, footerTop + pad, leftW, fh), left, slots[0]);
+        if (!slots[1].isEmpty())
+            draw(QRectF((W - centerW) / 2, footerTop + pad, centerW, fh), center, slots[1], Qt::AlignHCenter);
+        if (!slots[2].isEmpty())
+            draw(QRectF(W - rightW, footerTop + pad, rightW, fh), right, slots[2], Qt::AlignRight);
         bottom = footerTop - mm(1);
     }
 
+    // The title block of the first page: the right column (a few lines) first, then the left
+    // one, which goes on over the next page when a long memo needs it.
     void titleBlock()
     {
         if (r.TitleLeft.isEmpty() && r.TitleRight.isEmpty())
             return;
         const QFont f = ReportFont(9);
         const QFont b = ReportFont(9, true);
-        double yl = y, yr = y;
-        for (int i = 0; i < r.TitleLeft.size(); ++i)
-            yl += text(QRectF(0, yl, W / 2 - pad, 1e9), r.TitleLeft[i], i == 0 ? b : f);
+        const double half = W / 2 - pad;
+        double yr = y;
         for (int i = 0; i < r.TitleRight.size(); ++i)
-            yr += text(QRectF(W / 2 + pad, yr, W / 2 - pad, 1e9), r.TitleRight[i], i == 0 ? b : f);
-        y = std::max(yl, yr) + mm(3);
+            yr += flow(W / 2 + pad, yr, half, r.TitleRight[i], i == 0 ? b : f);
+        double yl = y;
+        const qsizetype first = pages.size();
+        for (int i = 0; i < r.TitleLeft.size(); ++i) {
+            const QFont &use = i == 0 ? b : f;
+            const double h =
+                r.TitleLeft[i].isEmpty() ? lineHeight(use) : fit(r.TitleLeft[i], use, half).Height;
+            if (yl + h > bottom) {
+                startPage(r.PageTitle);
+                yl = y;
+            }
+            yl += flow(0, yl, half, r.TitleLeft[i], use);
+        }
+        y = (pages.size() == first ? std::max(yl, yr) : yl) + mm(3);
     }
 
-    std::vector<double> columnEdges() const
+    // Column edges: every column at least as wide as its caption on one line and its sample
+    // value; the rest of the page by the columns' shares.
+    std::vector<double> columnEdges(const QFont &captionFont, const QFont &detailFont) const
     {
-        double total = 0;
-        for (const TReportColumn &c : r.Columns)
-            total += c.Width;
+        const qsizetype n = r.Columns.size();
+        const QFontMetricsF cm(captionFont, printer);
+        const QFontMetricsF dm(detailFont, printer);
+        std::vector<double> need(static_cast<size_t>(n)), width(static_cast<size_t>(n));
+        const auto needs = [&](bool wholeCaptions) {
+            double sum = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                const TReportColumn &c = r.Columns[i];
+                const double caption = wholeCaptions && !c.Caption.contains(QLatin1Char('\n'))
+                                           ? cm.horizontalAdvance(c.Caption)
+                                           : widestWord(c.Caption, cm);
+                need[size_t(i)] = std::max(caption, dm.horizontalAdvance(c.Sample)) + 2 * pad;
+                sum += need[size_t(i)];
+            }
+            return sum;
+        };
+        double sum = needs(true);
+        if (sum > W)
+            sum = needs(false); // captions wrap at their blanks
+        if (sum > W)
+            for (double &v : need)
+                v *= W / sum; // the values are drawn smaller
+        std::vector<bool> fixed(static_cast<size_t>(n), false);
+        for (bool again = true; again;) {
+            again = false;
+            double free = W, shares = 0;
+            for (qsizetype i = 0; i < n; ++i) {
+                if (fixed[size_t(i)])
+                    free -= need[size_t(i)];
+                else
+                    shares += std::max(r.Columns[i].Width, 0.0);
+            }
+            for (qsizetype i = 0; i < n; ++i) {
+                if (fixed[size_t(i)]) {
+                    width[size_t(i)] = need[size_t(i)];
+                    continue;
+                }
+                width[size_t(i)] = shares > 0 ? free * std::max(r.Columns[i].Width, 0.0) / shares : 0;
+                if (width[size_t(i)] < need[size_t(i)]) {
+                    fixed[size_t(i)] = true;
+                    again = true;
+                }
+            }
+        }
         std::vector<double> x{0};
-        for (const TReportColumn &c : r.Columns)
-            x.push_back(x.back() + W * c.Width / (total > 0 ? total : 1));
+        for (const double w : width)
+            x.push_back(x.back() + w);
         return x;
+    }
+
+    QFont captionFont() const
+    {
+        return ReportFont(r.DetailPoints, r.CaptionsBold, r.CaptionsItalic, r.CaptionsUnderlined);
     }
 
     void columnHeaders(const std::vector<double> &x)
     {
         if (r.Columns.isEmpty())
             return;
-        const QFont f = ReportFont(r.DetailPoints, true, r.CaptionsItalic, r.CaptionsUnderlined);
-        double h = 0;
-        for (int i = 0; i < r.Columns.size(); ++i)
-            h = std::max(h, measure(x[i + 1] - x[i] - 2 * pad, r.Columns[i].Caption, f));
+        const QFont f = captionFont();
+        std::vector<TFitted> fitted;
+        double h = lineHeight(f);
+        for (int i = 0; i < r.Columns.size(); ++i) {
+            fitted.push_back(fit(r.Columns[i].Caption, f, x[size_t(i) + 1] - x[size_t(i)] - 2 * pad));
+            h = std::max(h, fitted.back().Height);
+        }
         if (r.ColumnHeaderColor.isValid())
             p.fillRect(QRectF(0, y, W, h + 2 * pad), r.ColumnHeaderColor);
         for (int i = 0; i < r.Columns.size(); ++i)
-            text(QRectF(x[i] + pad, y + pad, x[i + 1] - x[i] - 2 * pad, h), r.Columns[i].Caption, f,
-                 static_cast<int>(r.Columns[i].Align));
+            if (!r.Columns[i].Caption.isEmpty())
+                draw(QRectF(x[size_t(i)] + pad, y + pad, x[size_t(i) + 1] - x[size_t(i)] - 2 * pad, h),
+                     fitted[size_t(i)], r.Columns[i].Caption, static_cast<int>(r.Columns[i].Align));
         y += h + 2 * pad;
         p.drawLine(QPointF(0, y), QPointF(W, y));
         y += pad;
@@ -171,20 +358,21 @@ public:
 
     void rows()
     {
-        const std::vector<double> x = columnEdges();
         const QFont f = ReportFont(r.DetailPoints);
-        const QFontMetricsF fm(f, printer);
+        const std::vector<double> x = columnEdges(captionFont(), f);
+        const double one = lineHeight(f);
         startPage(r.PageTitle);
         titleBlock();
         columnHeaders(x);
         const int n = static_cast<int>(r.Columns.size());
+        std::vector<TFitted> cells(static_cast<size_t>(n));
         for (const QStringList &row : std::as_const(r.Rows)) {
-            double h = fm.height();
+            double h = one;
             for (int i = 0; i < n && i < row.size(); ++i) {
-                const QString &s = row[i];
-                if (!s.isEmpty() &&
-                    (s.contains(QLatin1Char('\n')) || fm.horizontalAdvance(s) > x[i + 1] - x[i] - 2 * pad))
-                    h = std::max(h, measure(x[i + 1] - x[i] - 2 * pad, s, f));
+                if (row[i].isEmpty())
+                    continue;
+                cells[size_t(i)] = fit(row[i], f, x[size_t(i) + 1] - x[size_t(i)] - 2 * pad);
+                h = std::max(h, cells[size_t(i)].Height);
             }
             if (y + h > bottom) {
                 startPage(r.PageTitle);
@@ -192,36 +380,79 @@ public:
             }
             for (int i = 0; i < n && i < row.size(); ++i)
                 if (!row[i].isEmpty())
-                    text(QRectF(x[i] + pad, y, x[i + 1] - x[i] - 2 * pad, h), row[i], f,
-                         static_cast<int>(r.Columns[i].Align));
+                    draw(QRectF(x[size_t(i)] + pad, y, x[size_t(i) + 1] - x[size_t(i)] - 2 * pad, h),
+                         cells[size_t(i)], row[i], static_cast<int>(r.Columns[i].Align));
             y += h + pad / 2;
         }
         if (!r.Summary.isEmpty()) {
             y += mm(2);
             const QFont sf = ReportFont(r.DetailPoints + 1);
-            const QFont mono = QFont(QStringLiteral("Monospace"), static_cast<int>(r.DetailPoints + 1));
+            const QFont mono = ReportMonospaceFont(r.DetailPoints + 1);
             p.drawLine(QPointF(0, y), QPointF(W, y));
             y += pad;
             for (const QString &line : std::as_const(r.Summary)) {
-                // Lines laid out in columns of blanks (counts right-aligned) keep them.
                 const QFont &use = line.startsWith(QLatin1Char(' ')) ? mono : sf;
-                const double h = measure(W, line, use);
+                const double h = line.isEmpty() ? lineHeight(use) : fit(line, use, W).Height;
                 if (y + h > bottom)
                     startPage(r.PageTitle);
-                y += text(QRectF(0, y, W, h), line, use);
+                y += flow(0, y, W, line, use);
             }
         }
     }
 
+    // A form page's fonts: section headings, captions (italic), values (bold).
+    QFont headingFont() const { return ReportFont(10, true, false, true); }
+    QFont fieldCaptionFont() const { return ReportFont(9, false, true); }
+    QFont fieldValueFont() const { return ReportFont(9, true); }
+
+    // The width of the captions of a column of sections: the widest caption on one line, at
+    // most half the column (a longer caption wraps and makes its line taller).
+    double captionWidth(const QList<TReportSection> &sections, double width) const
+    {
+        const QFontMetricsF fm(fieldCaptionFont(), printer);
+        double w = 0;
+        for (const TReportSection &s : sections)
+            for (const TReportField &f : s.Fields)
+                if (!f.Caption.isEmpty())
+                    w = std::max(w, fm.horizontalAdvance(f.Caption) + 2 * pad);
+        return std::min(w, width / 2);
+    }
+
+    // One field: its caption at the left (the whole width when it has no value of its own), its
+    // value beside it (the whole width when it has no caption).
+    struct TFieldCells {
+        QRectF Caption, Value;
+        TFitted CaptionText, ValueText;
+        double Height = 0;
+    };
+    TFieldCells field(const TReportField &f, double left, double top, double width, double captionW) const
+    {
+        TFieldCells c;
+        const double valueLeft = f.Caption.isEmpty() ? left : left + captionW;
+        const double captionRight = f.Value.isEmpty() ? left + width : left + captionW - pad;
+        c.Height = lineHeight(fieldCaptionFont());
+        if (!f.Caption.isEmpty()) {
+            c.CaptionText = fit(f.Caption, fieldCaptionFont(), captionRight - left);
+            c.Height = std::max(c.Height, c.CaptionText.Height);
+        }
+        if (!f.Value.isEmpty()) {
+            c.ValueText = fit(f.Value, fieldValueFont(), left + width - valueLeft);
+            c.Height = std::max(c.Height, c.ValueText.Height);
+        }
+        c.Caption = QRectF(left, top, captionRight - left, c.Height);
+        c.Value = QRectF(valueLeft, top, left + width - valueLeft, c.Height);
+        return c;
+    }
+
     double sectionsHeight(const QList<TReportSection> &sections, double width) const
     {
-        const QFont hf = ReportFont(10, true, false, true);
-        const QFont vf = ReportFont(9, true);
+        const double captionW = captionWidth(sections, width);
         double h = 0;
         for (const TReportSection &s : sections) {
-            h += lineHeight(hf) + pad;
+            if (!s.Heading.isEmpty())
+                h += fit(s.Heading, headingFont(), width).Height + pad;
             for (const TReportField &f : s.Fields)
-                h += measure(f.Caption.isEmpty() ? width : width * 0.62, f.Value, vf) + pad / 2;
+                h += field(f, 0, 0, width, captionW).Height + pad / 2;
             h += mm(2);
         }
         return h;
@@ -229,25 +460,27 @@ public:
 
     void sections(const QList<TReportSection> &list, double left, double width, const QString &title)
     {
-        const QFont hf = ReportFont(10, true, false, true);
-        const QFont cf = ReportFont(9, false, true);
-        const QFont vf = ReportFont(9, true);
+        const QFont hf = headingFont();
+        const double captionW = captionWidth(list, width);
         for (const TReportSection &s : list) {
-            if (y + lineHeight(hf) * 2 > bottom)
+            const TFitted heading = fit(s.Heading, hf, width);
+            if (y + heading.Height + lineHeight(fieldValueFont()) > bottom)
                 startPage(title);
-            if (!s.Heading.isEmpty())
-                y += text(QRectF(left, y, width, 1e9), s.Heading, hf) + pad;
+            if (!s.Heading.isEmpty()) {
+                draw(QRectF(left, y, width, heading.Height), heading, s.Heading);
+                y += heading.Height + pad;
+            }
             for (const TReportField &f : s.Fields) {
-                const double vx = f.Caption.isEmpty() ? left : left + width * 0.38;
-                const double vw = width - (vx - left);
-                const double h = std::max(measure(vw, f.Value, vf), lineHeight(cf));
-                if (y + h > bottom)
+                TFieldCells c = field(f, left, y, width, captionW);
+                if (y + c.Height > bottom) {
                     startPage(title);
+                    c = field(f, left, y, width, captionW);
+                }
                 if (!f.Caption.isEmpty())
-                    text(QRectF(left, y, width * 0.38 - pad, h), f.Caption, cf);
+                    draw(c.Caption, c.CaptionText, f.Caption);
                 if (!f.Value.isEmpty())
-                    text(QRectF(vx, y, vw, h), f.Value, vf);
-                y += h + pad / 2;
+                    draw(c.Value, c.ValueText, f.Value);
+                y += c.Height + pad / 2;
             }
             y += mm(2);
         }
@@ -258,7 +491,7 @@ public:
         for (const TReportFormPage &form : std::as_const(r.Forms)) {
             startPage(form.Title);
             if (!form.StatusLine.isEmpty())
-                y += text(QRectF(0, y, W, 1e9), form.StatusLine, ReportFont(10, true)) + mm(2);
+                y += flow(0, y, W, form.StatusLine, ReportFont(10, true)) + mm(2);
             const double half = W / 2 - mm(3);
             const double hl = sectionsHeight(form.Left, half);
             const double hr = sectionsHeight(form.Right, half);
@@ -278,10 +511,10 @@ public:
                 y += pad;
                 const QFont f = ReportFont(9, true);
                 for (const QString &line : form.Bottom) {
-                    const double h = measure(W, line, f);
+                    const double h = line.isEmpty() ? lineHeight(f) : fit(line, f, W).Height;
                     if (y + h > bottom)
                         startPage(form.Title);
-                    y += text(QRectF(0, y, W, h), line, f);
+                    y += flow(0, y, W, line, f);
                 }
             }
         }
@@ -307,7 +540,7 @@ void TReport::SetUpPrinter(QPrinter *Printer) const
 {
     Printer->setPageSize(QPageSize(QPageSize::Letter));
     Printer->setPageOrientation(Orientation);
-    Printer->setPageMargins(QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter);
+    Printer->setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter);
     Printer->setDocName(PrintTitle);
     Printer->setFullPage(false);
 }
@@ -382,11 +615,11 @@ QString ReportWord(const QStringList &English, const QStringList &Spanish, int I
     return Index >= 0 && Index < list.size() ? list.at(Index) : QString();
 }
 
-QString ReportPrintedOn()
+QString ReportPrintedOn(bool WithColon)
 {
-    const QLocale locale(IsSpanish() ? QLocale::Spanish : QLocale::English, QLocale::UnitedStates);
-    return QCoreApplication::translate("TarvoReport", "Printed on ") +
-           locale.toString(QDateTime::currentDateTime(), QLocale::ShortFormat);
+    return (WithColon ? QCoreApplication::translate("TarvoReport", "Printed on: ")
+                      : QCoreApplication::translate("TarvoReport", "Printed on ")) +
+           QDateTime::currentDateTime().toString(QStringLiteral("MM/dd/yyyy HH:mm"));
 }
 
 QString ReportLeftRight(const QString &Left, const QString &Right)
@@ -530,6 +763,7 @@ void PreviewReport(QWidget *Parent, TReport &Report)
         else
             ErrorMessage(Parent, error);
         r.Pages = Report.PageTexts();
+        r.Layout = Report.PageLayout();
         reportSeam().rendered.append(r);
         return;
     }

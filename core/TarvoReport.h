@@ -9,12 +9,14 @@
 // Letter paper in the orientation the report names; the print title names the print job and
 // the preview window.
 //
-// Every text the layer lays out is recorded per page (PageTexts), so that tests read what a
-// report printed without a PDF text extractor. ReportSeam lets tests render the preview's
-// report to PDF instead of opening the modal preview.
+// Every text the layer draws is recorded per page with where it was drawn and the cell it was
+// given (PageLayout; PageTexts are the texts alone), so that tests read what a report printed,
+// and where, without a PDF text extractor. ReportSeam lets tests render the preview's report to
+// PDF instead of opening the modal preview.
 
 #include <QColor>
 #include <QDate>
+#include <QFont>
 #include <QList>
 #include <QPageLayout>
 #include <QRectF>
@@ -25,11 +27,31 @@ class QPainter;
 class QPrinter;
 class QWidget;
 
+// The family reports are drawn in: Arial where it is installed, else Liberation Sans, which has
+// Arial's widths (Debian's fonts-liberation2), so that a page lays out alike on every machine.
+QString ReportFontFamily();
+
+// A value that cannot wrap (no blank: an ID, a date, a code) and is wider than its cell is drawn
+// smaller, down to this size; only a value still too wide at it is broken over lines. A text with
+// blanks wraps at them and makes its row taller; a word of it wider than the cell makes the whole
+// text smaller in the same way.
+inline constexpr double ReportFloorPoints = 5.0;
+
+// Sample values by which columns are sized: each column is at least as wide as its caption on
+// one line and its sample in the detail font.
+inline const QString ReportSampleId = QStringLiteral("000000000000000"); // a 15-digit ID
+inline const QString ReportSampleDate = QStringLiteral("00/00/0000");    // MM/DD/YYYY
+// A registration number of 15 characters, letters first ("CAN000000000200").
+inline const QString ReportSampleRegistration = QStringLiteral("MMM000000000000");
+// A USDA ear tag: state, three letters, four digits ("55ABC1234").
+inline const QString ReportSampleUsda = QStringLiteral("00MMM0000");
+
 // One column of the detail rows.
 struct TReportColumn {
     QString Caption;
     double Width = 1; // share of the page width, relative to the other columns
     Qt::Alignment Align = Qt::AlignLeft;
+    QString Sample = QString(); // the widest value the column shows on one line ("" for none)
 };
 
 // A caption and its value on a form page; a value may hold several lines ("\n").
@@ -59,6 +81,8 @@ struct TReportText {
     QString Text;
     QRectF Rect;
     QRectF Cell;
+    int Lines = 1; // the lines it was broken into
+    QFont Font;    // as drawn: smaller than the band's when a value was made to fit
 };
 
 // The page number in footer texts.
@@ -77,6 +101,7 @@ public:
     QColor ColumnHeaderColor;
     QColor FooterColor;
     double DetailPoints = 8; // detail rows and column captions
+    bool CaptionsBold = true;
     bool CaptionsItalic = false;
     bool CaptionsUnderlined = false;
     QStringList TitleLeft; // the title block of the first page (first line bold)
@@ -115,8 +140,9 @@ private:
 // The entry at Index of the list of the current language; "" outside the list (a stored -1
 // or a damaged value).
 QString ReportWord(const QStringList &English, const QStringList &Spanish, int Index);
-// "Printed on " ("Impreso en ") with the date and time of now, in the current language.
-QString ReportPrintedOn();
+// "Printed on " ("Impreso en "), or "Printed on: " ("Impreso en: ") WithColon, with the date and
+// time of now as MM/DD/YYYY HH:MM in both languages, the form of the dates the reports print.
+QString ReportPrintedOn(bool WithColon = false);
 // "Page " ("Pag. ") followed by the page number.
 QString ReportPageText();
 
@@ -156,7 +182,8 @@ namespace ReportSeam {
 struct Rendered {
     QString PrintTitle;
     QPageLayout::Orientation Orientation = QPageLayout::Portrait;
-    QList<QStringList> Pages; // the recorded texts of each page
+    QList<QStringList> Pages;         // the recorded texts of each page
+    QList<QList<TReportText>> Layout; // where each was drawn
     QString PdfFile;
     int PdfPages = 0;
     bool AnyWindowOnTop = false; // a visible window stayed on top during the preview

@@ -12,6 +12,8 @@ PKGS=(
   python3-pyftpdlib
   libgtest-dev libbenchmark-dev
   fonts-dejavu-core
+  # Reports are drawn in Arial's widths: Liberation Sans where Arial is not installed.
+  fonts-liberation2
 )
 missing=()
 for p in "${PKGS[@]}"; do

@@ -46,11 +46,23 @@ TFrmPackingSlip::TFrmPackingSlip(const TPackingSlipRun &Run)
     m_report.PageTitle = m_report.PrintTitle;
     m_report.DetailPoints = 7;
     m_report.CaptionsUnderlined = true;
-    m_report.Columns = {{tr("Calf ID"), 0.8},    {tr("Natl ID"), 1.5},        {tr("DOB"), 0.9},
-                        {tr("Sex"), 0.4},        {tr("Sire ID"), 1.3},        {tr("Dam ID"), 1.3},
-                        {tr("Tag Serial"), 1.1}, {tr("Tag Order Code"), 1.3}, {tr("Breeding"), 0.7},
-                        {tr("Serv Date"), 0.9},  {tr("Calf Name"), 2.2},      {tr("USDA"), 1.1},
-                        {tr("Barn Name"), 1.2},  {tr("Sketch/ Photos"), 0.8}};
+    // Each column holds its widest value on one line: IDs of 15 digits, registration numbers
+    // of 15 characters, dates, tag product codes, USDA tags; names wrap.
+    const auto left = Qt::AlignLeft;
+    m_report.Columns = {{tr("Calf ID"), 0.6, left, QStringLiteral("000000")},
+                        {tr("Natl ID"), 1.5, left, ReportSampleId},
+                        {tr("DOB"), 0.9, left, ReportSampleDate},
+                        {tr("Sex"), 0.3},
+                        {tr("Sire ID"), 1.5, left, ReportSampleRegistration},
+                        {tr("Dam ID"), 1.5, left, ReportSampleId},
+                        {tr("Tag Serial"), 1.0, left, QStringLiteral("HSBELPCW")},
+                        {tr("Tag Order Code"), 1.4},
+                        {tr("Breeding"), 0.5, left, QStringLiteral("IVF")},
+                        {tr("Serv Date"), 0.9, left, ReportSampleDate},
+                        {tr("Calf Name"), 2.2},
+                        {tr("USDA"), 1.0, left, ReportSampleUsda},
+                        {tr("Barn Name"), 1.4},
+                        {tr("Sketch/ Photos"), 0.8}};
 
     // Title block: the account and the run's message; the registry department beside it.
     THerdAccount a;
@@ -115,16 +127,16 @@ TFrmPackingSlip::TFrmPackingSlip(const TPackingSlipRun &Run)
                                    : att == QLatin1String("P") ? 1
                                    : att == QLatin1String("S") ? 2
                                                                : -1;
-            m_report.AddRow(
-                {q.value(0).toString(), amid.isEmpty() ? q.value(2).toString().trimmed() : amid,
-                 ReportDate(q.value(3).toDate()), q.value(4).toString().trimmed(),
-                 q.value(5).toString().trimmed(), q.value(6).toString().trimmed(), serial, name,
-                 breeding >= 0 && breeding < BreedingTypeOptions.size() ? BreedingTypeOptions.at(breeding)
-                                                                        : QString(),
-                 ReportDate(q.value(9).toDate()),
-                 AppendWithSpace(q.value(10).toString().trimmed(), q.value(11).toString().trimmed()),
-                 q.value(12).toString().trimmed(), q.value(13).toString().trimmed(),
-                 attachment >= 0 ? attachments.at(attachment) : QString()});
+            m_report.AddRow({q.value(0).toString(), amid.isEmpty() ? q.value(2).toString().trimmed() : amid,
+                             ReportDate(q.value(3).toDate()), q.value(4).toString().trimmed(),
+                             q.value(5).toString().trimmed(), q.value(6).toString().trimmed(), serial, name,
+                             breeding >= 0 && breeding < BreedingTypeOptions.size()
+                                 ? BreedingTypeOptions.at(breeding)
+                                 : QString(),
+                             ReportDate(q.value(9).toDate()),
+                             q.value(10).toString().trimmed() + q.value(11).toString().trimmed(),
+                             q.value(12).toString().trimmed(), q.value(13).toString().trimmed(),
+                             attachment >= 0 ? attachments.at(attachment) : QString()});
         }
     }
     m_listed = static_cast<int>(m_report.Rows.size());

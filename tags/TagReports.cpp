@@ -22,6 +22,7 @@ void SetUpTagReport(TReport &Report, const QString &PageTitle)
     Report.FooterColor = QColor(204, 255, 204);
     Report.ColumnHeaderColor = QColor(240, 251, 255);
     Report.DetailPoints = 7;
+    Report.CaptionsBold = false;
     Report.CaptionsItalic = true;
     Report.FooterLeft = TarvoVersionString();
     Report.FooterCenter = ReportPageText();

@@ -5471,6 +5471,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>Right:</source>
         <translation>Derecha:</translation>
     </message>
+    <message>
+        <source>Printed on: </source>
+        <translation>Impreso en: </translation>
+    </message>
 </context>
 <context>
     <name>TarvoUtils</name>

@@ -159,9 +159,13 @@ void TestAccountReports::profileReportFromThePrintButton()
     // Two groups of one tag type list it twice.
     const QString types = Find(page, "* Yellow Maxi - ");
     QCOMPARE(types.count("* Yellow Maxi - "), 2);
-    // Header and footer.
-    QVERIFY(!Find(page, "TarvoID (Version").isEmpty());
-    QVERIFY(!Find(page, "Printed on ").isEmpty());
+    // The footer: the fixed program name, the date and time of printing as the dates print.
+    QVERIFY(page.contains("Tarvo ID"));
+    QVERIFY(Find(page, "TarvoID (Version").isEmpty());
+    QVERIFY2(QRegularExpression("^Printed on \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")
+                 .match(Find(page, "Printed on"))
+                 .hasMatch(),
+             qPrintable(Find(page, "Printed on")));
 
     const QString log = QString::fromUtf8(ReadAll(VLogFile));
     QVERIFY(log.contains("HERD ACCOUNT REPORT ACCESS"));
@@ -304,7 +308,10 @@ void TestAccountReports::emptyUserSireList()
     QVERIFY(r.Pages.first().contains("TARVO User Sire List"));
     QVERIFY(r.Pages.first().contains("Long Name"));
     QVERIFY(r.Pages.first().contains("Page 1"));
-    QVERIFY(!Find(r.Pages.first(), "Printed on ").isEmpty());
+    QVERIFY2(QRegularExpression("^Printed on: \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")
+                 .match(Find(r.Pages.first(), "Printed on"))
+                 .hasMatch(),
+             qPrintable(Find(r.Pages.first(), "Printed on")));
 }
 
 QTEST_MAIN(TestAccountReports)

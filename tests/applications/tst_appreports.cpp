@@ -280,6 +280,7 @@ void TestAppReports::registrationForms()
                             {"FRECIPID", "840003009999999"},
                             {"FRECCTRY", "USA"},
                             {"FAMIDCOD", "040003001234567"},
+                            {"FCALFEXT", "-ET"},
                             {"FCALFSEX", ""},
                             {"FIDOPTIO", 7},
                             {"FLEFTFRZ", 1},
@@ -307,7 +308,8 @@ void TestAppReports::registrationForms()
     QVERIFY(et.contains("Registration Form for Animal 21"));
     QVERIFY(et.contains("Application Status : OK, Not Yet Submitted"));
     QCOMPARE(After(et, "Reg/National ID"), QString("040003001234567"));
-    QCOMPARE(After(et, "Sex:"), QString("Color:")); // an empty sex prints nothing
+    QCOMPARE(After(et, "Full name:"), QString("ACME-ET")); // as the submission record joins it
+    QCOMPARE(After(et, "Sex:"), QString("Color:"));        // an empty sex prints nothing
     QCOMPARE(After(et, "Breeding type:"), QString("ET"));
     QCOMPARE(After(et, "Embryo transfer type:"), QString("ETS"));
     QCOMPARE(After(et, "ET Frozen:"), QString("Yes"));
@@ -354,7 +356,7 @@ void TestAppReports::entryScreenPrintsTheShownApplication()
 
 void TestAppReports::overviewInSpanish()
 {
-    QVERIFY(AddApplication(nullptr, 41, "1234561", {{"FAPPISOK", 1}}));
+    QVERIFY(AddApplication(nullptr, 41, "1234561", {{"FAPPISOK", 1}, {"FCALFEXT", "-TW"}}));
     FLanguage = 2;
     ApplyLanguage(2);
     PActNmbr = "1234561";
@@ -365,8 +367,18 @@ void TestAppReports::overviewInSpanish()
     const ReportSeam::Rendered &r = ReportSeam::rendered().first();
     QCOMPARE(r.PrintTitle, QString::fromUtf8("Resumen de aplicaciones"));
     const QStringList &p = r.Pages.first();
-    for (const char *t : {"ID Reg/Nacional", "Pendiente", "Incompleta", "Pag. 1"})
+    for (const char *t : {"ID Reg/Nacional", "Pendiente", "Incompleta", "Pag. 1", "ACME-TW"})
         QVERIFY2(p.contains(QString::fromUtf8(t)), t);
+    // One date form on the page: the footer's date is month first as the applications' dates.
+    const QStringList printed = p.filter(QStringLiteral("Impreso en "));
+    QCOMPARE(printed.size(), 1);
+    QVERIFY2(QRegularExpression("^Impreso en \\d\\d/\\d\\d/\\d{4} \\d\\d:\\d\\d$")
+                 .match(printed.first())
+                 .hasMatch(),
+             qPrintable(printed.first()));
+    QVERIFY(
+        printed.first().startsWith("Impreso en " + QDate::currentDate().toString("MM/dd/yyyy")) ||
+        printed.first().startsWith("Impreso en " + QDate::currentDate().addDays(-1).toString("MM/dd/yyyy")));
 }
 
 QTEST_MAIN(TestAppReports)

@@ -1,5 +1,6 @@
 // The report layer: pages laid out with header, column captions and footer on every page,
 // wrapped rows, the summary band, form pages, PDF files written whole, and the preview seam.
+#include "ReportLayoutCheck.h"
 #include "TestSupport.h"
 
 #include "TarvoMessages.h"
@@ -201,6 +202,78 @@ private Q_SLOTS:
         // The window kept on top was an ordinary window during the preview, and is on top again.
         QVERIFY(!shown.AnyWindowOnTop);
         QVERIFY(onTop.windowFlags() & Qt::WindowStaysOnTopHint);
+    }
+
+    // A value without blanks wider than its cell is drawn smaller on one line, down to the floor;
+    // beyond it, broken over lines; a text with blanks wraps at them and makes its row taller.
+    // Nothing leaves its cell and nothing overprints.
+    void valuesWiderThanTheirCell_data()
+    {
+        QTest::addColumn<QString>("value");
+        QTest::addColumn<bool>("oneLine");
+        QTest::addColumn<bool>("smaller");
+        QTest::addColumn<bool>("atFloor");
+        QTest::newRow("date, fits") << "12/28/2026" << true << false << false;
+        QTest::newRow("15-digit ID") << "840003001000010" << true << true << false;
+        QTest::newRow("too wide even at the floor") << QString(60, u'W') << false << true << true;
+        QTest::newRow("words") << "ROLLING HILLS FAMILY DAIRY" << false << false << false;
+        QTest::newRow("words, one too wide") << "ROLLING HILLSFAMILYDAIRY" << false << true << false;
+    }
+    void valuesWiderThanTheirCell()
+    {
+        QFETCH(QString, value);
+        QFETCH(bool, oneLine);
+        QFETCH(bool, smaller);
+        QFETCH(bool, atFloor);
+        // A narrow column (about 0.85 inch) between two wide ones; 8 pt detail.
+        TReport r(QStringLiteral("Widths"), QPageLayout::Portrait);
+        r.Columns = {{QStringLiteral("Name"), 4}, {QStringLiteral("ID"), 1}, {QStringLiteral("Other"), 4}};
+        r.AddRow({QStringLiteral("before"), value, QStringLiteral("beside")});
+        r.AddRow({QStringLiteral("next row"), QStringLiteral("1"), QStringLiteral("below")});
+        QVERIFY(r.WritePdf(m_dir.filePath("widths.pdf")));
+        QCOMPARE(ReportLayoutFaults(r), QStringList());
+        const QList<TReportText> &page = r.PageLayout().first();
+        const auto drawn =
+            std::find_if(page.cbegin(), page.cend(), [&](const TReportText &t) { return t.Text == value; });
+        QVERIFY(drawn != page.cend());
+        QCOMPARE(drawn->Lines == 1, oneLine);
+        const double points = drawn->Font.pointSizeF();
+        QCOMPARE(points < r.DetailPoints, smaller);
+        QCOMPARE(qFuzzyCompare(points, ReportFloorPoints), atFloor);
+        QVERIFY(points >= ReportFloorPoints);
+        // The next row starts below the whole value.
+        const auto next = std::find_if(page.cbegin(), page.cend(),
+                                       [](const TReportText &t) { return t.Text == "next row"; });
+        QVERIFY(next != page.cend());
+        QVERIFY(next->Rect.top() >= drawn->Rect.bottom());
+    }
+
+    // Captions and titles that wrap take the height they need and push what follows down.
+    void wrappedCaptionsAndTitlesPushDown()
+    {
+        TReport r(QStringLiteral("Forms"), QPageLayout::Portrait);
+        TReportFormPage f;
+        f.Title =
+            QStringLiteral("Registration Form for Account Profile MW8842 - ROLLING HILLS FAMILY DAIRY LLC");
+        f.Left = {
+            {QStringLiteral("Custom Tags:"),
+             {{QStringLiteral("A caption long enough to need two lines or more in its half of the column:"),
+               QStringLiteral("value")},
+              {QStringLiteral("Tag Assignments Available and a few more words to wrap it:"), QString()},
+              {QString(), QStringLiteral("first line of the box\nsecond line")}}}};
+        r.Forms = {f};
+        r.Columns = {{QStringLiteral("A caption of a column that wraps over lines"), 1},
+                     {QStringLiteral("B"), 9}};
+        QVERIFY(r.WritePdf(m_dir.filePath("captions.pdf")));
+        QCOMPARE(ReportLayoutFaults(r), QStringList());
+        const QList<TReportText> &page = r.PageLayout().first();
+        QCOMPARE(page.first().Text, f.Title);
+        QVERIFY(page.first().Lines >= 2);
+        for (const TReportText &t : page)
+            if (t.Text != f.Title)
+                QVERIFY2(t.Rect.top() >= page.first().Rect.bottom() ||
+                             t.Rect.top() > r.PageSize().height() / 2,
+                         qPrintable(t.Text));
     }
 
     void addressPieces_data()

@@ -145,7 +145,7 @@ void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
                               {"FBREETYP", 3},
                               {"FSERDATE", QDate(2025, 6, 1)},
                               {"FCALFNAM", "ACME BELLA"},
-                              {"FCALFEXT", "ET"},
+                              {"FCALFEXT", "-ET"},
                               {"FUSDACOD", "55ABC1234"},
                               {"FBARNAME", "BESS"}}));
     QVERIFY(AddPending(1001, {{"FRFIDAIN", "040003001234567"}, {"FATTTYPE", "N"}}));
@@ -189,7 +189,7 @@ void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
     QCOMPARE(rows[1], QStringList({"1002", "M", "MISSING TAG", "AI", "(None)"}));
     QCOMPARE(rows[2], QStringList({"1003", "840003001234567", "03/01/2026", "F", "7HO8190", "55555",
                                    TagProductCode(4, 1, 0, 4), "Yellow Maxi", "IVF", "06/01/2025",
-                                   "ACME BELLA ET", "55ABC1234", "BESS", "(None)"}));
+                                   "ACME BELLA-ET", "55ABC1234", "BESS", "(None)"}));
     // The summary: the rows listed, then the tag order overview of the run.
     const QStringList &last = r.Pages.last();
     const qsizetype listed = last.indexOf("3 record(s) listed");

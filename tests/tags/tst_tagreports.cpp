@@ -96,6 +96,10 @@ void CheckBands(const ReportSeam::Rendered &r, const QString &pageTitle, const Q
         QVERIFY2(p.contains(pageTitle), qPrintable(p.join('|')));
         for (const QString &c : captions)
             QVERIFY2(p.contains(c), qPrintable(c));
+        // The column captions are italic, not bold.
+        for (const TReportText &t : r.Layout.at(&p - r.Pages.constData()))
+            if (captions.contains(t.Text))
+                QVERIFY2(t.Font.italic() && !t.Font.bold(), qPrintable(t.Text));
         QVERIFY(p.contains(TarvoVersionString()));
         bool printed = false;
         for (const QString &t : p)
