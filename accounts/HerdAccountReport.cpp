@@ -272,6 +272,13 @@ void TFrmHerdAccountReport::Preview(QWidget *Parent)
     TarvoLogAccessClose(ReportName);
 }
 
+bool TFrmHerdAccountReport::WritePdf(const QString &File, QString *Error)
+{
+    const bool written = m_report.WritePdf(File, Error);
+    TarvoLogAccessClose(ReportName);
+    return written;
+}
+
 void PrintHerdAccountReport(QWidget *Parent, const QString &AccNmbr)
 {
     PActNmbr = AccNmbr;

@@ -21,6 +21,8 @@ public:
     bool Found() const { return m_found; }
     // Previews the report, then logs the end of the access.
     void Preview(QWidget *Parent);
+    // Writes the report to a PDF file (whole or not at all) and logs as the preview does.
+    bool WritePdf(const QString &File, QString *Error);
 
     // The lines of the active tag series of an account, or the shared ones for "".
     static QString TagSeriesLines(const QString &AccNmbr);

@@ -46,3 +46,8 @@ void TFrmUserSiresList::Preview(QWidget *Parent)
 {
     PreviewReport(Parent, m_report);
 }
+
+bool TFrmUserSiresList::WritePdf(const QString &File, QString *Error)
+{
+    return m_report.WritePdf(File, Error); // the sire screen logs its own closing line
+}

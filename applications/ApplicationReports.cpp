@@ -54,6 +54,28 @@ bool ReadChosenApplications(const QList<TAppKey> &Keys, bool Submitted,
     return true;
 }
 
+bool ReadApplicationKeys(const QString &AccNmbr, bool Submitted, QList<TAppKey> &Keys, QSqlError *Error)
+{
+    Keys.clear();
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("Select FACCNMBR, FMNGMTID, FDATSUBM From APPLICATIONS Where FACCHIST = :HIST") +
+              (AccNmbr.trimmed().isEmpty() ? QString() : QStringLiteral(" And FACCNMBR = :ACC")) +
+              QStringLiteral(" Order By FMNGMTID, FACCNMBR, FDATSUBM"));
+    q.bindValue(QStringLiteral(":HIST"), Submitted ? QStringLiteral("Y") : QStringLiteral("N"));
+    if (!AccNmbr.trimmed().isEmpty())
+        q.bindValue(QStringLiteral(":ACC"), AccNmbr.trimmed());
+    if (!q.exec()) {
+        if (Error)
+            *Error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        Keys.append({q.value(0).toString().trimmed(), q.value(1).toInt(),
+                     Submitted ? q.value(2).toDateTime() : QDateTime()});
+    return true;
+}
+
 TReportLookups::TReportLookups(const QString &Failure)
 {
     QSqlQuery q = DmdTarvoData->newQuery();

@@ -38,6 +38,9 @@ inline QList<TAppKey> PrintKeys;
 // keys (no list of values in the statement). False with *Error when it failed.
 bool ReadChosenApplications(const QList<TAppKey> &Keys, bool Submitted,
                             const std::function<void(const QSqlRecord &)> &Row, QSqlError *Error);
+// The keys of every pending (or submitted) application of an account, or of all accounts for
+// "", by management ID. False with *Error when they cannot be read.
+bool ReadApplicationKeys(const QString &AccNmbr, bool Submitted, QList<TAppKey> &Keys, QSqlError *Error);
 
 // A user sire as the reports show it.
 struct TReportSire {

@@ -98,3 +98,10 @@ void TFrmMultiAnimalReport::Preview(QWidget *Parent)
     PreviewReport(Parent, m_report);
     TarvoLogAccessClose(ReportName);
 }
+
+bool TFrmMultiAnimalReport::WritePdf(const QString &File, QString *Error)
+{
+    const bool written = m_report.WritePdf(File, Error);
+    TarvoLogAccessClose(ReportName);
+    return written;
+}

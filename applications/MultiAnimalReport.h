@@ -18,6 +18,8 @@ public:
     TFrmMultiAnimalReport(const QList<TAppKey> &Keys, bool Submitted);
     TReport &Report() { return m_report; }
     void Preview(QWidget *Parent);
+    // Writes the report to a PDF file (whole or not at all) and logs as the preview does.
+    bool WritePdf(const QString &File, QString *Error);
 
 private:
     TReport m_report;

@@ -152,6 +152,13 @@ void TFrmSingleAnimalReport::Preview(QWidget *Parent)
     TarvoLogAccessClose(ReportName);
 }
 
+bool TFrmSingleAnimalReport::WritePdf(const QString &File, QString *Error)
+{
+    const bool written = m_report.WritePdf(File, Error);
+    TarvoLogAccessClose(ReportName);
+    return written;
+}
+
 void PrintApplicationForm(QWidget *Parent, const TAppKey &Key, bool Submitted)
 {
     AppStat = Submitted;

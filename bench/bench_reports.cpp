@@ -105,7 +105,7 @@ void BM_Overview_Pdf(benchmark::State &state)
             state.SkipWithError("overview not written");
             return;
         }
-        pages = int(report.Report().PageTexts().size());
+        pages = int(report.Report().PageLayout().size());
     }
     QFile::remove(pdf);
     state.counters["applications"] = n;

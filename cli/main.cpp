@@ -7,17 +7,22 @@
 //                      [--email ADDRESS]
 //   tarvoid-cli backup [FILE]
 //   tarvoid-cli restore FILE
+//   tarvoid-cli print REPORT --pdf FILE [--account NUMBER] [--run TIME] [--pending | --submitted]
+//                     [--language en|es]
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
 // use by another process (the embedded engine lets one process open the file at a time);
 // 130 stopped by Ctrl+C (SIGINT) or SIGTERM: nothing of the interrupted work is kept.
-// The companion keeps no activity log and shows no dialogs.
+// The companion shows no dialogs and keeps no activity log, except that print writes the
+// sections the screens write when they print (to the program's log, when it exists).
 
+#include "PrintReports.h"
 #include "applications/import/ImportSets.h"
 #include "core/DatabaseInUse.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
+#include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "core/platform/EndSignals.h"
 #include "rating/ApplicationRating.h"
@@ -26,11 +31,12 @@
 #include "rules/FieldMessages.h"
 #include "rules/Identifiers.h"
 #include "submission/FtpWorker.h"
+#include "submission/PackingSlipForm.h"
 #include "submission/SubmissionRun.h"
 #include "submission/Transmission.h"
 #include "tools/BackupRestore.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <QMap>
@@ -41,6 +47,7 @@
 #include <cstdlib>
 #include <functional>
 #include <map>
+#include <memory>
 
 namespace {
 enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2, Interrupted = 130 };
@@ -57,6 +64,17 @@ void OnInterrupt(int)
     FtpClient::AbortAll();
     if (!InterruptWaits)
         std::_Exit(Interrupted);
+}
+
+// The platform's note about a missing runtime folder (no desktop session, as under cron) is
+// nothing a script needs to read; other messages pass.
+QtMessageHandler PassQtMessages = nullptr;
+void QuietPlatformNotes(QtMsgType Type, const QMessageLogContext &Context, const QString &Message)
+{
+    if (Type == QtWarningMsg && Message.startsWith(QLatin1String("QStandardPaths: XDG_RUNTIME_DIR")))
+        return;
+    if (PassQtMessages)
+        PassQtMessages(Type, Context, Message);
 }
 
 QTextStream &Out()
@@ -233,7 +251,8 @@ QString Usage()
 {
     return QString::fromLatin1(IdUsage) + '\n' + QString::fromLatin1(RateUsage) + '\n' +
            QString::fromLatin1(SubmitUsage) + '\n' + QString::fromLatin1(ImportUsage) + '\n' +
-           QString::fromLatin1(BackupUsage) + '\n' + QString::fromLatin1(RestoreUsage);
+           QString::fromLatin1(BackupUsage) + '\n' + QString::fromLatin1(RestoreUsage) + '\n' +
+           QString::fromLatin1(PrintUsage);
 }
 
 // Checks the arguments before anything is opened; nullptr after reporting a wrong use.
@@ -556,7 +575,8 @@ int RunSubmit(TSubmitOptions options)
     }
     options.BasNSir = set.BasNSir;
     options.MissTag = set.MissTag;
-    options.SlipPrt = set.SlipPrt;
+    // The slip of the account's last run printed since (tarvoid-cli print, or the program).
+    options.SlipPrt = set.SlipPrt || SlipOfLatestRunPrinted(options.AccNmbr, set.SubFile);
     options.Cancelled = [] { return InterruptRequested.load(); };
     InterruptWaits = true;
     if (InterruptRequested)
@@ -687,11 +707,18 @@ int main(int argc, char *argv[])
 {
     BlockEndSignals(); // before any thread starts
     WatchEndSignals(OnInterrupt);
-    QCoreApplication app(argc, argv);
+    // Reports are drawn with the fonts of a GUI application, without a window (no display).
+    const bool printing = argc > 1 && qstrcmp(argv[1], "print") == 0;
+    if (printing && qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    if (printing)
+        PassQtMessages = qInstallMessageHandler(QuietPlatformNotes);
+    const std::unique_ptr<QCoreApplication> app = printing ? std::make_unique<QApplication>(argc, argv)
+                                                           : std::make_unique<QCoreApplication>(argc, argv);
     Out().setEncoding(QStringConverter::Utf8);
     Err().setEncoding(QStringConverter::Utf8);
 
-    const QStringList args = app.arguments().mid(1);
+    const QStringList args = app->arguments().mid(1);
     if (!args.isEmpty() && (args[0] == u"--help" || args[0] == u"-h")) {
         Out() << Usage();
         return Answered;
@@ -701,6 +728,7 @@ int main(int argc, char *argv[])
     QString account;
     TSubmitOptions submit;
     TImportOptions importOptions;
+    TPrintOptions print;
     if (command == u"id") {
         kind = IdKind(args.mid(1));
         if (!kind)
@@ -714,6 +742,21 @@ int main(int argc, char *argv[])
     } else if (command == u"import") {
         if (!ImportArguments(args.mid(1), importOptions))
             return Failed;
+    } else if (command == u"print") {
+        if (!PrintArguments(args.mid(1), print, Err()))
+            return Failed;
+        InitProgramPaths();
+        if (TarvoLogFileExists())
+            TarvoLogOpenAppend();
+        DialogSeam::setEnabled(true);
+        TDmdTarvoData data;
+        int result = OpenDatabase(data);
+        if (result == Answered)
+            result = RunPrint(print, Out(), Err());
+        TarvoLogClose();
+        VLogFile.clear(); // no session was opened: no closing banner
+        Out().flush();
+        return result;
     } else if (command == u"backup" || command == u"restore") {
         const QStringList files = args.mid(1);
         if (command == u"backup" ? files.size() > 1 : files.size() != 1) {

@@ -1,5 +1,6 @@
 #include "TarvoReport.h"
 
+#include "FaultPoint.h"
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
 #include "TarvoMessages.h"
@@ -15,9 +16,9 @@
 #include <QPainter>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
-#include <QTextLayout>
 #include <QToolBar>
 #include <cmath>
+#include <cstdio>
 #include <memory>
 #include <vector>
 
@@ -99,6 +100,47 @@ public:
         return widest;
     }
 
+    // The lines of a text broken at its blanks (and its line breaks) for a width; a word wider
+    // than the width is broken where it must. Runs of blanks inside a line are kept.
+    static QStringList wrap(const QString &s, const QFontMetricsF &fm, double width)
+    {
+        QStringList lines;
+        for (const QString &paragraph : s.split(QLatin1Char('\n'))) {
+            QString line;
+            bool started = false;
+            for (QString word : paragraph.split(QLatin1Char(' '))) {
+                const QString longer = started ? line + QLatin1Char(' ') + word : word;
+                if (!started && word.isEmpty())
+                    continue; // no blank opens a line
+                if (fm.horizontalAdvance(longer) <= width) {
+                    line = longer;
+                    started = true;
+                    continue;
+                }
+                if (started) {
+                    while (line.endsWith(QLatin1Char(' ')))
+                        line.chop(1);
+                    lines.append(line);
+                }
+                line.clear();
+                started = !word.isEmpty();
+                // A word wider than the whole width: as many characters as fit on each line.
+                while (word.size() > 1 && fm.horizontalAdvance(word) > width) {
+                    qsizetype n = 1;
+                    while (n + 1 < word.size() && fm.horizontalAdvance(word.left(n + 1)) <= width)
+                        ++n;
+                    lines.append(word.left(n));
+                    word = word.mid(n);
+                }
+                line = word;
+            }
+            while (line.endsWith(QLatin1Char(' ')))
+                line.chop(1);
+            lines.append(line);
+        }
+        return lines;
+    }
+
     // Lays a text out for a width. Only a text with blanks wraps, at its blanks. A value wider
     // than the width that cannot wrap (an ID, a date, a code, or one word of a text) makes the
     // whole text smaller, down to ReportFloorPoints; only beyond that is it broken inside words.
@@ -142,22 +184,9 @@ public:
             f.Height = f.Top + f.LineHeight;
             return f;
         }
-        QString text = s;
-        text.replace(QLatin1Char('\n'), QChar::LineSeparator);
-        QTextLayout layout(text, f.Font, printer);
-        QTextOption option;
-        option.setWrapMode(anywhere ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
-        layout.setTextOption(option);
-        layout.beginLayout();
-        for (QTextLine line = layout.createLine(); line.isValid(); line = layout.createLine()) {
-            line.setLineWidth(width);
-            QString piece = text.mid(line.textStart(), line.textLength());
-            while (!piece.isEmpty() && piece.back().isSpace())
-                piece.chop(1);
-            f.Lines.append(piece);
-            f.Width = std::max(f.Width, fm.horizontalAdvance(piece));
-        }
-        layout.endLayout();
+        f.Lines = wrap(s, fm, width);
+        for (const QString &line : std::as_const(f.Lines))
+            f.Width = std::max(f.Width, fm.horizontalAdvance(line));
         f.Height = f.Top + f.LineHeight * std::max<qsizetype>(1, f.Lines.size());
         return f;
     }
@@ -202,6 +231,7 @@ public:
     {
         if (!pages.isEmpty())
             printer->newPage();
+        FaultPoint("report-page");
         pages.append(QList<TReportText>());
         const int number = static_cast<int>(pages.size());
         // Header.
@@ -598,14 +628,18 @@ bool TReport::WritePdf(const QString &FileName, QString *Error)
             return false;
         }
     }
-    if (QFileInfo(part).size() <= 0 || (QFile::exists(FileName) && !QFile::remove(FileName)) ||
-        !QFile::rename(part, FileName)) {
+    FaultPoint("report-written");
+    // rename() puts the new file in the old one's place in one step: a reader, or a process
+    // killed here, finds the old file or the new one, never neither.
+    if (QFileInfo(part).size() <= 0 ||
+        std::rename(QFile::encodeName(part).constData(), QFile::encodeName(FileName).constData()) != 0) {
         QFile::remove(part);
         if (Error)
             *Error =
                 QStringLiteral("The file %1 could not be written.").arg(QDir::toNativeSeparators(FileName));
         return false;
     }
+    FaultPoint("report-renamed");
     return true;
 }
 

@@ -13,8 +13,10 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHash>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QSqlError>
 #include <QSqlQuery>
 
@@ -157,4 +159,114 @@ TFrmPackingSlip::TFrmPackingSlip(const TPackingSlipRun &Run)
 void TFrmPackingSlip::Preview(QWidget *Parent)
 {
     PreviewReport(Parent, m_report);
+}
+
+bool TFrmPackingSlip::WritePdf(const QString &File, QString *Error)
+{
+    const bool written = m_report.WritePdf(File, Error);
+    TarvoLogAccessClose(QStringLiteral("Packing Slip Print"));
+    return written;
+}
+
+// ---------------------------------------------------------------------------------------
+// The runs of an account
+// ---------------------------------------------------------------------------------------
+
+bool ReadSubmissionTimes(const QString &AccNmbr, QList<QDateTime> &Times, QSqlError *Error)
+{
+    Times.clear();
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("Select Distinct FDATSUBM From APPLICATIONS Where FACCNMBR = :ACC And "
+                             "FACCHIST = 'Y' And FDATSUBM Is Not Null Order By FDATSUBM Desc"));
+    q.bindValue(QStringLiteral(":ACC"), AccNmbr.trimmed());
+    if (!q.exec()) {
+        if (Error)
+            *Error = q.lastError();
+        return false;
+    }
+    while (q.next())
+        Times.append(q.value(0).toDateTime());
+    return true;
+}
+
+bool ReadPackingSlipRun(const QString &AccNmbr, const QDateTime &Time, bool Latest, TPackingSlipRun &Run,
+                        QSqlError *Error)
+{
+    Run = TPackingSlipRun();
+    Run.AccNmbr = AccNmbr.trimmed();
+    Run.ProcDate = Time;
+    QSqlQuery q = DmdTarvoData->newQuery();
+    q.setForwardOnly(true);
+    // The Submit screen counts them before the run: pending then, submitted with the run now.
+    q.prepare(QStringLiteral("Select Count(*) From APPLICATIONS Where FACCNMBR = :ACC And FACCHIST = 'Y' "
+                             "And FDATSUBM = :DATESUBM And FREGTYPE = 1 And FAPPISOK = 3"));
+    q.bindValue(QStringLiteral(":ACC"), Run.AccNmbr);
+    q.bindValue(QStringLiteral(":DATESUBM"), Time);
+    if (!q.exec() || !q.next()) {
+        if (Error)
+            *Error = q.lastError();
+        return false;
+    }
+    Run.RegNoTags = q.value(0).toInt();
+    if (!Latest)
+        return true;
+    // SUBMIT keeps the latest run of the account: its files are this run's when it is of the
+    // same day (a run whose applications were all made pending again leaves an older latest).
+    q.prepare(QStringLiteral("Select FACCCODE, FSEQUENT, FSUBMDAT, FSUBFILE, FMISSTAG From SUBMIT Where "
+                             "FACCNMBR = :ACC Order By FSEQUENT Desc"));
+    q.bindValue(QStringLiteral(":ACC"), PadAccNmbr(Run.AccNmbr));
+    if (!q.exec()) {
+        if (Error)
+            *Error = q.lastError();
+        return false;
+    }
+    if (!q.next() || q.value(2).toDate() != Time.date())
+        return true;
+    const QString code = q.value(0).toString().trimmed();
+    const TSubmissionFileNames names =
+        SubmissionFileNames(code.isEmpty() ? Run.AccNmbr.left(6) : code, q.value(1).toInt());
+    const QString subFile = q.value(3).toString().trimmed();
+    if (!subFile.isEmpty() && QFileInfo::exists(ArchiveFolder() + subFile))
+        Run.SubFile = ArchiveFolder() + subFile;
+    if (QFileInfo::exists(ArchiveFolder() + names.ReaFile))
+        Run.MessageFile = ArchiveFolder() + names.ReaFile;
+    Run.MissTag = ReadFlag(q.value(4));
+    return true;
+}
+
+namespace {
+// The mark of a printed slip beside the run's submission file.
+QString SlipMark(const QString &SubFile)
+{
+    return ArchiveFolder() + QFileInfo(SubFile).fileName() + QStringLiteral(".slip");
+}
+} // namespace
+
+void NoteSlipPrinted(const TPackingSlipRun &Run)
+{
+    SlipPrintedAccounts.insert(Run.AccNmbr.trimmed());
+    if (Run.SubFile.isEmpty())
+        return;
+    // A few bytes: written whole or not at all like any file of ours.
+    const QString mark = SlipMark(Run.SubFile);
+    QSaveFile f(mark);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(Run.ProcDate.toString(Qt::ISODate).toLatin1());
+    if (!f.commit())
+        TarvoLogWriteLn(QStringLiteral("The mark of the printed packing slip %1 could not be written.")
+                            .arg(QDir::toNativeSeparators(mark)));
+}
+
+bool SlipOfLatestRunPrinted(const QString &AccNmbr, const QString &SubFile)
+{
+    if (SubFile.trimmed().isEmpty())
+        return false;
+    QFile f(SlipMark(SubFile.trimmed()));
+    if (!f.open(QIODevice::ReadOnly))
+        return false;
+    const QDateTime printed = QDateTime::fromString(QString::fromLatin1(f.readAll()).trimmed(), Qt::ISODate);
+    QList<QDateTime> times;
+    return printed.isValid() && ReadSubmissionTimes(AccNmbr, times) && !times.isEmpty() &&
+           times.first() == printed;
 }

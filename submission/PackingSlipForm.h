@@ -8,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QList>
 #include <QSet>
+#include <QSqlError>
 #include <QString>
 
 class QWidget;
@@ -27,6 +29,23 @@ struct TPackingSlipRun {
 // records FSLIPPRT 'Y' (the Submit screen reads it when it shows the account).
 inline QSet<QString> SlipPrintedAccounts;
 
+// The submission times of an account's runs whose applications are on record, latest first.
+// False with *Error when they cannot be read.
+bool ReadSubmissionTimes(const QString &AccNmbr, QList<QDateTime> &Times, QSqlError *Error = nullptr);
+// The slip of one run of an account as the Submit screen prints it after that run: the run's
+// time and its Herdbook applications with incomplete tag data; for the account's latest run (the
+// one SUBMIT records) also its choice for incomplete tag data and its submission and message
+// files in the archive. False with *Error when it cannot be read.
+bool ReadPackingSlipRun(const QString &AccNmbr, const QDateTime &Time, bool Latest, TPackingSlipRun &Run,
+                        QSqlError *Error = nullptr);
+// Printing the slip of an account's latest run counts for the account's next run (FSLIPPRT),
+// whichever program or session makes it: a mark beside the run's submission file in the archive
+// ("A12345.001.slip") holds the run's time.
+void NoteSlipPrinted(const TPackingSlipRun &Run);
+// True when the slip of the account's latest run, whose submission file is SubFile (a name in
+// the archive), was printed.
+bool SlipOfLatestRunPrinted(const QString &AccNmbr, const QString &SubFile);
+
 class TFrmPackingSlip {
     Q_DECLARE_TR_FUNCTIONS(TFrmPackingSlip)
 public:
@@ -36,6 +55,8 @@ public:
     TReport &Report() { return m_report; }
     int Listed() const { return m_listed; }
     void Preview(QWidget *Parent);
+    // Writes the slip to a PDF file (whole or not at all) and logs the end of the printing.
+    bool WritePdf(const QString &File, QString *Error);
 
 private:
     TReport m_report;

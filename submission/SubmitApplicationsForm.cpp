@@ -126,8 +126,9 @@ void TFrmSubmitApps::DisplaySubmitSet()
         m_set = TSubmitSet();
     m_sequent = m_set.Sequent + 1;
     m_subType = m_set.SubType;
-    // A slip printed after the account's last run in this session counts as well.
-    m_slipPrt = m_set.SlipPrt || SlipPrintedAccounts.contains(account);
+    // A slip of the account's last run printed since (here, or by tarvoid-cli) counts as well.
+    m_slipPrt = m_set.SlipPrt || SlipPrintedAccounts.contains(account) ||
+                SlipOfLatestRunPrinted(account, m_set.SubFile);
 
     ++m_filling;
     ui->ckbBasNSir->setChecked(m_set.BasNSir);
@@ -166,7 +167,8 @@ void TFrmSubmitApps::ReloadStored()
     }
     m_set.Sequent = stored.Sequent;
     m_sequent = stored.Sequent + 1;
-    m_slipPrt = stored.SlipPrt || SlipPrintedAccounts.contains(account);
+    m_slipPrt = stored.SlipPrt || SlipPrintedAccounts.contains(account) ||
+                SlipOfLatestRunPrinted(account, stored.SubFile);
     m_counts = TSubmitCounts();
     LoadAppsToSubmit(account, ui->ckbBasNSir->isChecked(), ui->ckbMissTag->isChecked(), m_counts, this);
     DisplayMessageClick();
@@ -446,7 +448,7 @@ void TFrmSubmitApps::btnPrintSlipClick()
     }
     TarvoLogAccessClose(QStringLiteral("Packing Slip Print"));
     m_slipPrt = true;
-    SlipPrintedAccounts.insert(run.AccNmbr);
+    NoteSlipPrinted(run);
 }
 
 void TFrmSubmitApps::btnDisplayTestsClick()

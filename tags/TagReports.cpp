@@ -68,6 +68,13 @@ void TFrmTagTypesReport::Preview(QWidget *Parent)
     TarvoLogAccessClose(TypesName);
 }
 
+bool TFrmTagTypesReport::WritePdf(const QString &File, QString *Error)
+{
+    const bool written = m_report.WritePdf(File, Error);
+    TarvoLogAccessClose(TypesName);
+    return written;
+}
+
 // ---------------------------------------------------------------------------------------
 // Tag series
 // ---------------------------------------------------------------------------------------
@@ -104,6 +111,13 @@ void TFrmTagSeriesReport::Preview(QWidget *Parent)
 {
     PreviewReport(Parent, m_report);
     TarvoLogAccessClose(SeriesName);
+}
+
+bool TFrmTagSeriesReport::WritePdf(const QString &File, QString *Error)
+{
+    const bool written = m_report.WritePdf(File, Error);
+    TarvoLogAccessClose(SeriesName);
+    return written;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -143,4 +157,11 @@ void TFrmTagAssignmentsReport::Preview(QWidget *Parent)
 {
     PreviewReport(Parent, m_report);
     TarvoLogAccessClose(AssignmentsName);
+}
+
+bool TFrmTagAssignmentsReport::WritePdf(const QString &File, QString *Error)
+{
+    const bool written = m_report.WritePdf(File, Error);
+    TarvoLogAccessClose(AssignmentsName);
+    return written;
 }

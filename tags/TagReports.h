@@ -19,6 +19,8 @@ public:
     TFrmTagTypesReport();
     TReport &Report() { return m_report; }
     void Preview(QWidget *Parent);
+    // Writes the report to a PDF file (whole or not at all) and logs as the preview does.
+    bool WritePdf(const QString &File, QString *Error);
 
 private:
     TReport m_report;
@@ -31,6 +33,8 @@ public:
     TFrmTagSeriesReport();
     TReport &Report() { return m_report; }
     void Preview(QWidget *Parent);
+    // Writes the report to a PDF file (whole or not at all) and logs as the preview does.
+    bool WritePdf(const QString &File, QString *Error);
 
 private:
     TReport m_report;
@@ -44,6 +48,8 @@ public:
     TFrmTagAssignmentsReport();
     TReport &Report() { return m_report; }
     void Preview(QWidget *Parent);
+    // Writes the report to a PDF file (whole or not at all) and logs as the preview does.
+    bool WritePdf(const QString &File, QString *Error);
 
 private:
     TReport m_report;

@@ -212,6 +212,9 @@ void TestPackingSlip::slipOfARunAndTheFlagOfTheNext()
     // Runs are stamped to the second: the next run starts in a later second than this one.
     QTRY_VERIFY_WITH_TIMEOUT(QDateTime::currentDateTime().toSecsSinceEpoch() > run.toSecsSinceEpoch(), 2000);
     ReportSeam::clear();
+    // In a later session too: the mark beside the run's submission file tells it.
+    SlipPrintedAccounts.clear();
+    QVERIFY(QFile::exists(ArchiveFolder() + "A12345.001.slip"));
     screen = std::make_unique<TFrmSubmitApps>();
     QVERIFY(screen->SlipPrinted());
     QVERIFY(Submit(*screen, QString()));
