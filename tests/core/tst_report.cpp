@@ -251,29 +251,52 @@ private Q_SLOTS:
     // Captions and titles that wrap take the height they need and push what follows down.
     void wrappedCaptionsAndTitlesPushDown()
     {
-        TReport r(QStringLiteral("Forms"), QPageLayout::Portrait);
+        // A form: a title over two lines, a caption over two lines.
+        TReport form(QStringLiteral("Forms"), QPageLayout::Portrait);
         TReportFormPage f;
         f.Title =
             QStringLiteral("Registration Form for Account Profile MW8842 - ROLLING HILLS FAMILY DAIRY LLC");
-        f.Left = {
-            {QStringLiteral("Custom Tags:"),
-             {{QStringLiteral("A caption long enough to need two lines or more in its half of the column:"),
-               QStringLiteral("value")},
-              {QStringLiteral("Tag Assignments Available and a few more words to wrap it:"), QString()},
-              {QString(), QStringLiteral("first line of the box\nsecond line")}}}};
-        r.Forms = {f};
-        r.Columns = {{QStringLiteral("A caption of a column that wraps over lines"), 1},
-                     {QStringLiteral("B"), 9}};
-        QVERIFY(r.WritePdf(m_dir.filePath("captions.pdf")));
-        QCOMPARE(ReportLayoutFaults(r), QStringList());
-        const QList<TReportText> &page = r.PageLayout().first();
+        const QString caption =
+            QStringLiteral("A caption long enough to need two lines or more in its half of the column:");
+        f.Left = {{QStringLiteral("Custom Tags:"),
+                   {{caption, QStringLiteral("value")},
+                    {QStringLiteral("Tag Assignments Available:"), QString()},
+                    {QString(), QStringLiteral("first line of the box\nsecond line")}}}};
+        form.Forms = {f};
+        QVERIFY(form.WritePdf(m_dir.filePath("form.pdf")));
+        QCOMPARE(ReportLayoutFaults(form), QStringList());
+        const QList<TReportText> &page = form.PageLayout().first();
         QCOMPARE(page.first().Text, f.Title);
         QVERIFY(page.first().Lines >= 2);
-        for (const TReportText &t : page)
-            if (t.Text != f.Title)
-                QVERIFY2(t.Rect.top() >= page.first().Rect.bottom() ||
-                             t.Rect.top() > r.PageSize().height() / 2,
-                         qPrintable(t.Text));
+        const auto find = [&page](const QString &text) {
+            return *std::find_if(page.cbegin(), page.cend(),
+                                 [&](const TReportText &t) { return t.Text == text; });
+        };
+        QVERIFY(find("Custom Tags:").Rect.top() >= page.first().Rect.bottom());
+        QVERIFY(find(caption).Lines >= 2);
+        QVERIFY(find("Tag Assignments Available:").Rect.top() >= find(caption).Rect.bottom());
+
+        // A table whose captions cannot all stand on one line: they wrap at their blanks and the
+        // rows start below the tallest.
+        TReport table(QStringLiteral("Captions"), QPageLayout::Portrait);
+        for (int i = 1; i <= 12; ++i)
+            table.Columns.append({QStringLiteral("Caption number %1 of the table").arg(i), 1});
+        QStringList row;
+        for (int i = 1; i <= 12; ++i)
+            row << QStringLiteral("v%1").arg(i);
+        table.AddRow(row);
+        QVERIFY(table.WritePdf(m_dir.filePath("table.pdf")));
+        QCOMPARE(ReportLayoutFaults(table), QStringList());
+        const QList<TReportText> &texts = table.PageLayout().first();
+        double captions = 0;
+        for (const TReportText &t : texts)
+            if (t.Text.startsWith(QStringLiteral("Caption number"))) {
+                QVERIFY(t.Lines >= 2);
+                captions = std::max(captions, t.Rect.bottom());
+            }
+        for (const TReportText &t : texts)
+            if (t.Text.startsWith(u'v'))
+                QVERIFY(t.Rect.top() >= captions);
     }
 
     void addressPieces_data()
