@@ -15,6 +15,7 @@
 
 #include "applications/import/ImportSets.h"
 #include "core/DatabaseInUse.h"
+#include "core/OwnTables.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -308,6 +309,9 @@ int OpenDatabase(TDmdTarvoData &data)
         }
     } else if (const int opened = OpenDatabaseFile(data); opened != Answered)
         return opened;
+    // The companion's start-up makes the program's own tables, as the program's does (an older
+    // file, or one restored from an older backup, lacks them).
+    EnsureOwnTables();
     ApplyLanguage(StoredLanguage());
     LoadReferenceArrays();
     // The loading reports its problems as boxes; here they go to the error output.

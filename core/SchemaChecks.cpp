@@ -1,5 +1,7 @@
 #include "SchemaChecks.h"
 
+#include "FaultPoint.h"
+#include "OwnTables.h"
 #include "ReferenceTables.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
@@ -52,7 +54,10 @@ bool ExecStep(const QString &sql, const QString &box, const QString &logLine)
     QSqlError error;
     const bool ok = DmdTarvoData->execSql(sql, {}, &error);
     if (ok) {
+        // A start killed at any step leaves it done or undone; the next start goes on from there.
+        FaultPoint("schema-executed");
         DmdTarvoData->hardCommit();
+        FaultPoint("schema-committed");
     } else {
         DmdTarvoData->rollback();
         ErrorMessage(nullptr, box + " " + Contact());
@@ -110,15 +115,29 @@ bool ColumnCheck(const ColumnStep &step)
     return true;
 }
 
+// Whether the languages table holds no row at all (a start killed after creating it).
+bool LanguagesTableEmpty()
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    return q.exec("Select First 1 1 From TQ_LANGUAGES") && !q.next();
+}
+
 void CreateLanguagesTable()
 {
-    if (TableExists("TQ_LANGUAGES"))
-        return;
-    TarvoLogWriteLines({"Languages Table DOES NOT exist. Proceed to create it.", QString()});
-    ExecStep("CREATE TABLE TQ_LANGUAGES(FLANGKEY SMLL_DOM NOT NULL, FLANGDES VAR0_DOM, FLANGTRA VAR0_DOM, "
-             "FLANGSEL BOOL_DOM)",
-             "Table TQ_LANGUAGES Could NOT BE created!",
-             "Errors trying to TQ_LANGUAGES TABLE for Inserting Languages.");
+    if (TableExists("TQ_LANGUAGES")) {
+        // The table was made but a start killed before its rows were written: they are written
+        // now. A table with rows is left as it is.
+        if (!LanguagesTableEmpty())
+            return;
+        TarvoLogWriteLines({"Languages Table holds NO languages. Proceed to fill it.", QString()});
+    } else {
+        TarvoLogWriteLines({"Languages Table DOES NOT exist. Proceed to create it.", QString()});
+        ExecStep(
+            "CREATE TABLE TQ_LANGUAGES(FLANGKEY SMLL_DOM NOT NULL, FLANGDES VAR0_DOM, FLANGTRA VAR0_DOM, "
+            "FLANGSEL BOOL_DOM)",
+            "Table TQ_LANGUAGES Could NOT BE created!",
+            "Errors trying to TQ_LANGUAGES TABLE for Inserting Languages.");
+    }
     const struct {
         int key;
         const char *english, *spanish, *selected;
@@ -261,7 +280,7 @@ QSet<QString> &ReportedUpdateFailures()
 
 namespace {
 // A database on a server is checked once per program version: the version that checked it is
-// recorded in SCHEMA_CHECKED (made on first use).
+// recorded in SCHEMA_CHECKED (one of the program's own tables).
 QString CheckingVersion()
 {
     return QStringLiteral("%1.%2.%3.%4")
@@ -359,24 +378,31 @@ void RecordChecked()
 {
     QSqlError error;
     DmdTarvoData->hardCommit();
-    QSqlQuery q = DmdTarvoData->newQuery();
-    if (!q.exec(QStringLiteral("Select 1 From SCHEMA_CHECKED Where 1 = 0"))) {
-        DmdTarvoData->rollback();
-        if (!DmdTarvoData->execSql(
-                QStringLiteral("Create Table SCHEMA_CHECKED (FVERSION VarChar(40) Not Null)"), {}, &error) ||
-            !DmdTarvoData->hardCommit()) {
-            DmdTarvoData->rollback();
-            TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."),
-                          error.text());
-            return;
-        }
-    }
     if (!DmdTarvoData->execSql(QStringLiteral("Insert Into SCHEMA_CHECKED (FVERSION) Values (:V)"),
                                {{QStringLiteral("V"), CheckingVersion()}}, &error) ||
         !DmdTarvoData->hardCommit()) {
         DmdTarvoData->rollback();
         TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."), error.text());
     }
+}
+// The association's tables: one that answers no statement is reported by name and left as it
+// is (its rows are the user's); the program's own are made again by EnsureOwnTables.
+void ReportUnreadableTables()
+{
+    static const char *const tables[] = {
+        "HERD_ACCOUNT",   "APPLICATIONS", "PENDING_DAMS", "SKETCH_PHOTOS", "TAG_TYPES",   "TAG_SERIES",
+        "TAG_ASSIGNMENT", "TAG_PICTURES", "USER_SIRES",   "MASTER_SIRES",  "BREEDS",      "COUNTRIES",
+        "SUBMIT",         "IMPORTS",      "UPDATES_CTL",  "USER_OPTIONS",  "TQ_LANGUAGES"};
+    QStringList unreadable;
+    for (const char *table : tables)
+        if (TableCannotBeRead(QString::fromLatin1(table)))
+            unreadable << QString::fromLatin1(table);
+    DmdTarvoData->hardCommit();
+    if (unreadable.isEmpty())
+        return;
+    for (const QString &table : std::as_const(unreadable))
+        TarvoLogWriteLn("Table " + table + " CANNOT be read. It was left as it is.");
+    ErrorMessage(nullptr, "Table(s) " + unreadable.join(", ") + " CANNOT be read! " + Contact());
 }
 } // namespace
 
@@ -400,6 +426,8 @@ void RunSchemaChecks()
         }
     } release;
     if (DmdTarvoData->serverMode()) {
+        // The lock and the record of the check are rows of the program's own tables.
+        EnsureOwnTables();
         QSqlError error;
         release.Held = true;
         const bool held = DmdTarvoData->holdLock(QStringLiteral("SCHEMA CHECKS"), &error);
@@ -444,6 +472,8 @@ void RunSchemaChecks()
     if (ViewExists() && !ViewHasSireCountries())                                             // 17
         RebuildAppReview();
     CheckApplicationIndexes();
+    EnsureOwnTables();
+    ReportUnreadableTables();
     DmdTarvoData->hardCommit();
     if (DmdTarvoData->serverMode())
         RecordChecked();

@@ -176,37 +176,8 @@ bool PlainCopy(const QStringList &Src, const QStringList &Dst, QString *Error)
 
 // One row per run between the moment before its first file and the moment its files bear
 // their real names. FSTATE 'W' while the run writes, 'C' from the commit that marks the
-// applications (the same transaction).
-bool EnsureRunsTable(QSqlError *Error)
-{
-    QSqlQuery q = DmdTarvoData->newQuery();
-    q.setForwardOnly(true);
-    if (!q.exec(
-            QStringLiteral("Select Count(*) From RDB$RELATIONS Where RDB$RELATION_NAME = 'SUBMIT_RUNS'")) ||
-        !q.next()) {
-        *Error = q.lastError();
-        DmdTarvoData->rollback();
-        return false;
-    }
-    const bool exists = q.value(0).toInt() > 0;
-    q.finish();
-    if (exists)
-        return true;
-    if (!DmdTarvoData->execSql(
-            QStringLiteral(
-                "Create Table SUBMIT_RUNS (FACCNMBR CHAR(8) Not Null, FACCCODE VARCHAR(10) Not Null, "
-                "FSEQUENT Integer Not Null, FSUBTYPE Integer Not Null, FFOLDER VARCHAR(1000), "
-                "FRUNDATE Timestamp Not Null, FSTATE CHAR(1) Not Null)"),
-            {}, Error) ||
-        !DmdTarvoData->hardCommit()) {
-        if (Error->type() == QSqlError::NoError)
-            *Error = DmdTarvoData->database().lastError();
-        DmdTarvoData->rollback();
-        return false;
-    }
-    return true;
-}
-
+// applications (the same transaction). The table is one of the program's own, made by the
+// delivered database and the start-up checks.
 struct TRunRecord {
     QString AccNmbr; // padded
     QString AccCode;
@@ -710,8 +681,6 @@ bool TRun::StartRecord()
     if (!GoOn())
         return false;
     QSqlError error;
-    if (!EnsureRunsTable(&error))
-        return FailDb(RunsTableFailed, error);
     Rec.AccNmbr = PadAccNmbr(O.AccNmbr);
     Rec.AccCode = VAccCode.trimmed();
     Rec.Sequence = R.Names.Sequence;
@@ -1237,11 +1206,6 @@ TRecovery RecoverSubmissionRuns(const TServerFiles *Server, const QString &OnlyA
     // run of their account, which holds the account's lock.
     if (DmdTarvoData->serverMode() && OnlyAccount.trimmed().isEmpty())
         return result;
-    QSqlError error;
-    if (!EnsureRunsTable(&error)) {
-        TarvoLogError(QString::fromUtf8(RunsTableFailed), error.text());
-        return result;
-    }
     QList<TRunRecord> runs;
     {
         QSqlQuery q = DmdTarvoData->newQuery();

@@ -1,5 +1,7 @@
 // The start-up schema checks and the pending reference updates, on real database files: the
-// delivered one, and an older layout built by its own creation script.
+// delivered one, and an older layout built by its own creation script. The checks make the
+// program's own tables and heal one that cannot be read; a start killed at any step of them
+// leaves the rest to the next start, after which a submission runs.
 #include "TestSupport.h"
 
 #include "SchemaChecks.h"
@@ -8,10 +10,12 @@
 #include "TarvoLanguage.h"
 #include "TarvoLog.h"
 #include "TarvoMessages.h"
+#include "submission/SubmissionRun.h"
 
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -114,6 +118,43 @@ void MakeOldLayoutDatabase(const TempProgramFolder &folder)
     isql.start("isql-fb", {"-b", "-q", "-i", script});
     QVERIFY(isql.waitForFinished(60000));
     QVERIFY2(isql.exitCode() == 0, isql.readAllStandardError().constData());
+}
+// Starts the program on the folder's database, to be killed at Point of its start-up checks;
+// true when it was.
+bool StartKilledAt(const TempProgramFolder &Folder, const QString &Point)
+{
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVOID_HOME", Folder.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TARVOID_FAULT_POINT", Point);
+    program.setProcessEnvironment(env);
+    program.start(TARVO_PROGRAM_DIR "/tarvoid");
+    if (!program.waitForFinished(60000)) {
+        program.kill(); // the point was never reached: the main window runs
+        program.waitForFinished();
+        return false;
+    }
+    return program.exitStatus() == QProcess::CrashExit;
+}
+
+QStringList WithoutView(QStringList Layout)
+{
+    Layout.erase(std::remove_if(Layout.begin(), Layout.end(),
+                                [](const QString &l) { return l.startsWith("APPREVIEW "); }),
+                 Layout.end());
+    return Layout;
+}
+
+// The columns of the program's own tables, as the catalogue has them.
+QStringList OwnLayout()
+{
+    QStringList own;
+    for (const QString &line : Layout(DmdTarvoData->database()))
+        if (line.startsWith("SUBMIT_RUNS ") || line.startsWith("SCHEMA_CHECKED ") ||
+            line.startsWith("TARVO_LOCKS "))
+            own << line;
+    return own;
 }
 } // namespace
 
@@ -263,6 +304,93 @@ private Q_SLOTS:
         mark = LogSize();
         RunSchemaChecks();
         QVERIFY(!LogSince(mark).join('\n').contains("Index "));
+    }
+
+    // The program's own tables: a missing one is made, one of an earlier version gets its new
+    // column and keeps its rows, one that cannot be read (another layout) is made again; logged,
+    // with no box. The tables of the association's layout are never dropped.
+    void ownTablesAreMadeAndHealed()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        const QStringList delivered = OwnLayout();
+        QCOMPARE(delivered.size(), 10);
+        for (const char *sql :
+             {"Drop Table TARVO_LOCKS", "Drop Table SUBMIT_RUNS",
+              "Create Table SUBMIT_RUNS (FACCNMBR CHAR(8) Not Null, FACCCODE VARCHAR(10) Not Null, FSEQUENT "
+              "Integer Not Null, FSUBTYPE Integer Not Null, FFOLDER VARCHAR(1000), FRUNDATE Timestamp Not "
+              "Null, "
+              "FSTATE CHAR(1) Not Null)",
+              "Insert Into SUBMIT_RUNS Values ('1234561 ', '123456', 4, 1, Null, '2024-04-05 10:30:15', 'C')",
+              "Drop Table SCHEMA_CHECKED", "Create Table SCHEMA_CHECKED (FJUNK Integer)",
+              "Insert Into SCHEMA_CHECKED Values (1)"}) {
+            QSqlError error;
+            QVERIFY2(DmdTarvoData->execSql(sql, {}, &error) && DmdTarvoData->hardCommit(),
+                     qPrintable(error.text()));
+        }
+        TarvoLogStartSession();
+        const qint64 mark = LogSize();
+        RunSchemaChecks();
+        QVERIFY2(DialogSeam::shown().isEmpty(),
+                 DialogSeam::shown().isEmpty() ? "" : qPrintable(DialogSeam::shown().first().text));
+        QCOMPARE(OwnLayout(), delivered);
+        QCOMPARE(One("Select FSEQUENT || FSTATE || Coalesce(FNOTSENT, '-') From SUBMIT_RUNS"),
+                 QString("4C-"));
+        QCOMPARE(One("Select Count(*) From SCHEMA_CHECKED"), QString("0"));
+        const QStringList lines = LogSince(mark);
+        for (const char *line : {"Table TARVO_LOCKS DOES NOT exist. Proceed to create it.",
+                                 "Field FNOTSENT DOES NOT exist in SUBMIT_RUNS. Proceed to create it.",
+                                 "Table SCHEMA_CHECKED CANNOT be read. Proceed to create it again."})
+            QVERIFY2(lines.contains(line), line);
+        QVERIFY(!lines.join('\n').contains("SUBMIT_RUNS CANNOT"));
+
+        // The next start finds nothing to do.
+        const qint64 again = LogSize();
+        RunSchemaChecks();
+        QVERIFY(!LogSince(again).join('\n').contains("Proceed"));
+    }
+
+    // A start killed at any step of the checks of an older file: the next start completes the
+    // layout (the program's own tables too), and a submission runs.
+    void killedChecksAreCompletedByTheNextStart_data()
+    {
+        QTest::addColumn<QString>("point");
+        // An older file takes 32 steps: the languages table first, the program's own tables last.
+        for (const char *point : {"schema-executed#1", "schema-committed#1", "schema-committed#8",
+                                  "schema-executed#16", "schema-committed#24", "schema-committed#31"})
+            QTest::newRow(point) << QString(point);
+    }
+    void killedChecksAreCompletedByTheNextStart()
+    {
+        QFETCH(QString, point);
+        QStringList expected;
+        {
+            TempProgramFolder delivered;
+            delivered.connect();
+            expected = WithoutView(Layout(DmdTarvoData->database(), "SUBMIT"));
+        }
+        TempProgramFolder folder;
+        MakeOldLayoutDatabase(folder);
+        QVERIFY2(StartKilledAt(folder, point), qPrintable(point + " was not reached"));
+
+        folder.connect();
+        TarvoLogStartSession();
+        RunSchemaChecks();
+        QVERIFY2(DialogSeam::shown().isEmpty(),
+                 DialogSeam::shown().isEmpty() ? "" : qPrintable(DialogSeam::shown().first().text));
+        QCOMPARE(WithoutView(Layout(DmdTarvoData->database(), "SUBMIT")), expected);
+        QCOMPARE(Columns("SUBMIT").first(), QString("FACCCODE"));
+
+        LoadReferenceArrays();
+        QTemporaryDir chosen;
+        TSubmitOptions o;
+        o.AccNmbr = "1234561";
+        o.Folder = chosen.path();
+        const TSubmissionOutcome run = RunSubmission(o);
+        QVERIFY2(run.Done, qPrintable(run.Failure));
+        QCOMPARE(run.Names.SubFile, QString("123456.004"));
+        QVERIFY(QFile::exists(chosen.filePath("123456.004")));
+        QCOMPARE(One("Select Count(*) From SUBMIT_RUNS"), QString("0"));
     }
 
     void languageChoiceSurvivesARestartAndAMissingChoiceIsReported()
