@@ -10,6 +10,8 @@
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
 // use by another process (the embedded engine lets one process open the file at a time);
+// 3 submitted, but files that reached the association's server whole wait there for their
+// names (the server went away first): the account's next transmission gives them their names;
 // 130 stopped by Ctrl+C (SIGINT) or SIGTERM: nothing of the interrupted work is kept.
 // The companion keeps no activity log and shows no dialogs.
 
@@ -44,7 +46,7 @@
 #include <map>
 
 namespace {
-enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2, Interrupted = 130 };
+enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2, FilesWaiting = 3, Interrupted = 130 };
 
 // Ctrl+C and SIGTERM. A submission stops at its next step and undoes itself (its FTP transfer
 // within a second); any other work ends at once, the engine discarding what was not committed.
@@ -205,8 +207,10 @@ const char *SubmitUsage =
     "  and marks the applications submitted (by internet only when the submission file reached\n"
     "  the server whole). TEXT is the message to the association; test forms come back by e-mail\n"
     "  to ADDRESS when given, else by regular mail. Prints one line per file: written, copied,\n"
-    "  uploaded or not sent, and its path or name; tab-separated. A last line counts the\n"
-    "  applications submitted, identification lines, tests requests, pictures and pending dams.\n";
+    "  uploaded, waiting or not sent, and its path or name; tab-separated. A last line counts the\n"
+    "  applications submitted, identification lines, tests requests, pictures and pending dams.\n"
+    "  Exits 3 when files reached the server whole but wait there for their names (the server\n"
+    "  went away first): the account's next transmission gives them their names.\n";
 
 const char *ImportUsage =
     "usage: tarvoid-cli import --account NUMBER (--program NAME | --flexible LAYOUT [--delimiter C]\n"
@@ -593,6 +597,8 @@ int RunSubmit(TSubmitOptions options)
         Out() << "copied\t" << QDir::toNativeSeparators(path) << '\n';
     for (const QString &name : sent.Uploaded)
         Out() << "uploaded\t" << name << '\n';
+    for (const QString &name : sent.Waiting)
+        Out() << "waiting\t" << name << '\n';
     for (const QString &name : sent.NotSent)
         Out() << "not sent\t" << name << '\n';
     for (const QString &reason : outcome.Held)
@@ -607,7 +613,7 @@ int RunSubmit(TSubmitOptions options)
                  .arg(outcome.Dams)
           << '\n';
     EmptyPicturesFolder(); // they travel in the picture package
-    return Answered;
+    return sent.Waiting.isEmpty() ? Answered : FilesWaiting;
 }
 // ---------------------------------------------------------------------------------------
 // backup, restore

@@ -984,6 +984,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>The herd account %1 is being submitted on another computer. Try again when that submission has ended.</source>
         <translation>La cuenta de hato %1 se está enviando en otra computadora. Intente de nuevo cuando ese envío haya terminado.</translation>
     </message>
+    <message>
+        <source>These files reached the Corvanta FTP Site whole but could not be given their names yet: %1. The next transmission of account %2 gives them their names.</source>
+        <translation>Estos archivos llegaron completos al Sitio FTP de Corvanta pero aún no se les pudo dar su nombre: %1. La próxima transmisión de la cuenta %2 les dará su nombre.</translation>
+    </message>
 </context>
 <context>
     <name>TDatabaseLocation</name>
