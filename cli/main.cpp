@@ -16,6 +16,7 @@
 // The companion keeps no activity log and shows no dialogs.
 
 #include "applications/import/ImportSets.h"
+#include "core/DatabaseCopies.h"
 #include "core/DatabaseInUse.h"
 #include "core/OwnTables.h"
 #include "core/TarvoDataModule.h"
@@ -231,7 +232,8 @@ const char *RestoreUsage =
     "usage: tarvoid-cli restore FILE\n"
     "  Restores the database from the backup FILE. The database is replaced only when the backup\n"
     "  restored completely into a database that holds the program's tables; the previous file is\n"
-    "  kept as Data/TARVODB.GDB.bak. Prints \"restored\" and the backup's path.\n"
+    "  kept as Data/TARVODB.GDB.<date>-<time>.bak (the newest three are kept). Prints \"restored\"\n"
+    "  and the backup's path, then \"kept\" and the kept copy's path.\n"
     "  Both refuse (exit 2) while TarvoID holds the database; any failure leaves it unchanged (exit 1).\n";
 
 QString Usage()
@@ -331,6 +333,7 @@ int OpenDatabase(TDmdTarvoData &data)
 int OpenDatabaseFile(TDmdTarvoData &data)
 {
     const QString file = TarvoDatabaseFile();
+    PutBackMissingDatabase(file); // said among the boxes the opening prints
     if (!QFileInfo::exists(file)) {
         Err() << "tarvoid-cli: TARVOID Database not found: " << file << '\n';
         return Failed;
@@ -345,6 +348,7 @@ int OpenDatabaseFile(TDmdTarvoData &data)
         Err() << "tarvoid-cli: cannot open the database " << file << ": " << error.text().trimmed() << '\n';
         return Failed;
     }
+    TidyDatabaseFolder(file); // the file is this process's alone now
     return Answered;
 }
 // ---------------------------------------------------------------------------------------
@@ -637,6 +641,7 @@ int CheckNotHeld(TDmdTarvoData &data, bool mustOpen)
         return Answered;
     }
     const QString file = TarvoDatabaseFile();
+    PutBackMissingDatabase(file);
     if (!QFileInfo::exists(file)) {
         if (!mustOpen)
             return Answered;
@@ -666,6 +671,8 @@ int ReportToolRun(const TToolRun &run, const QString &done, const QString &path)
         return Failed;
     }
     Out() << done << '\t' << QDir::toNativeSeparators(path) << '\n';
+    if (!run.Kept.isEmpty())
+        Out() << "kept\t" << QDir::toNativeSeparators(run.Kept) << '\n';
     return Answered;
 }
 

@@ -1,4 +1,5 @@
 #include "TarvoDataModule.h"
+#include "DatabaseCopies.h"
 #include "DatabaseInUse.h"
 
 #include "TarvoGlobals.h"
@@ -158,6 +159,8 @@ TDmdTarvoData::StartResult TDmdTarvoData::DataModuleCreate()
     }
 
     const QString dbFile = TarvoDatabaseFile();
+    // A database lost by an interrupted restore of an earlier version comes back from its copy.
+    PutBackMissingDatabase(dbFile);
     if (!QFileInfo::exists(dbFile)) {
         ErrorMessage(nullptr, "TARVOID Database not found! Please contact CORVANTA ASSOCIATION " +
                                   QString(Corvanta::SupportPhone));

@@ -65,6 +65,14 @@
         <source>Errors trying to RESTORE the DataBase. Your DataBase could not be opened before the RESTORE either.</source>
         <translation>Errores tratando de RESTAURAR la Base de Datos. Su Base de Datos tampoco se podía abrir antes de la RESTAURACION.</translation>
     </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase: the restored DataBase does not open.</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos: la Base de Datos restaurada no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase: the restored DataBase does not open, and your DataBase could not be put back in its place. It is kept in:</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos: la Base de Datos restaurada no se puede abrir, y su Base de Datos no pudo ser devuelta a su lugar. Se guarda en:</translation>
+    </message>
 </context>
 <context>
     <name>CalfNaming</name>
@@ -73,6 +81,25 @@
 Random name parts stay empty until the list is restored.</source>
         <translation>La lista de nombres &quot;%1&quot; no existe o está vacía.
 Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseCopies</name>
+    <message>
+        <source>The TARVOID Database was missing: it was put back from its copy %1, kept by a RESTORE.</source>
+        <translation>Faltaba la Base de Datos TARVOID: se repuso desde su copia %1, guardada por una RESTAURACION.</translation>
+    </message>
+    <message>
+        <source>The last RESTORE was interrupted before it replaced your DataBase: your DataBase was NOT changed.</source>
+        <translation>La última RESTAURACION se interrumpió antes de reemplazar su Base de Datos: su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>The last RESTORE was interrupted after it replaced your DataBase with the Backup File.</source>
+        <translation>La última RESTAURACION se interrumpió después de reemplazar su Base de Datos con el Archivo de Respaldo.</translation>
+    </message>
+    <message>
+        <source>The last RESTORE was interrupted after it replaced your DataBase with the Backup File. Your DataBase from before the RESTORE is kept in %1.</source>
+        <translation>La última RESTAURACION se interrumpió después de reemplazar su Base de Datos con el Archivo de Respaldo. Su Base de Datos de antes de la RESTAURACION se guarda en %1.</translation>
     </message>
 </context>
 <context>
@@ -1886,6 +1913,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>The Restore Process Failed. Please read the message about your DataBase.</source>
         <translation>El Proceso de Restauración Falló. Por favor lea el mensaje sobre su Base de Datos.</translation>
+    </message>
+    <message>
+        <source>Your DataBase from before the RESTORE is kept in %1.</source>
+        <translation>Su Base de Datos de antes de la RESTAURACION se guarda en %1.</translation>
     </message>
 </context>
 <context>
