@@ -5701,5 +5701,13 @@ Do you want to replace it?</source>
         <source>The database is not open; nothing was changed.</source>
         <translation>La base de datos no está abierta; no se cambió nada.</translation>
     </message>
+    <message>
+        <source>the file holds more records than its count says.</source>
+        <translation>el archivo contiene más registros de los que indica su cantidad.</translation>
+    </message>
+    <message>
+        <source>No line of %1 was accepted: the user sires were left as they were.</source>
+        <translation>No se aceptó ninguna línea de %1: los sementales del usuario quedaron como estaban.</translation>
+    </message>
 </context>
 </TS>
