@@ -86,12 +86,33 @@ struct ColumnStep {
     const char *createLog = nullptr; // a log line of its own
 };
 
-// Adds a missing column: returns true when it was added.
+// Whether a column holds no value in some row.
+bool HasNulls(const QString &table, const QString &column)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    return q.exec("Select First 1 1 From " + table + " Where " + column + " Is Null") && q.next();
+}
+
+// Adds a missing column: returns true when it was added. Its rows get their initial value before
+// it is moved to its position, so a column still out of its position was added by a start killed
+// before the step's end: its step is finished now (the rows it left without a value, the move).
 bool ColumnCheck(const ColumnStep &step)
 {
     const QString table = step.table, column = step.column;
-    if (ColumnPosition(table, column) > 0)
+    const int at = ColumnPosition(table, column);
+    const QString fillBox = "Field " + column + " Could NOT BE Updated!";
+    const QString fillLog =
+        "Errors trying to UPDATE Field " + column + " for Double-checking Submission Files.";
+    if (at > 0) {
+        if (step.position > 0 && at != step.position) {
+            if (step.initial && HasNulls(table, column))
+                ExecStep("Update " + table + " set " + column + " = " + step.initial + " Where " + column +
+                             " Is Null",
+                         fillBox, fillLog);
+            MoveColumn(table, column, step.position);
+        }
         return false;
+    }
     TarvoLogWriteLines(
         {"Field " + column + " DOES NOT exist in " + table + ". Proceed to create it.", QString()});
     const bool added = ExecStep(
@@ -101,17 +122,15 @@ bool ColumnCheck(const ColumnStep &step)
                        : QString("Errors trying to CREATE Field %1 for %2.").arg(column, step.purpose));
     if (!added)
         return false;
-    if (step.position > 0)
-        MoveColumn(table, column, step.position);
     if (step.initial) {
         QSqlQuery q = DmdTarvoData->newQuery();
         if (q.exec("SELECT COUNT(*) AS APPNR\nFROM " + table) && q.next() && q.value(0).toInt() > 0) {
             q.finish();
-            ExecStep("Update " + table + " set " + column + " = " + step.initial,
-                     "Field " + column + " Could NOT BE Updated!",
-                     "Errors trying to UPDATE Field " + column + " for Double-checking Submission Files.");
+            ExecStep("Update " + table + " set " + column + " = " + step.initial, fillBox, fillLog);
         }
     }
+    if (step.position > 0)
+        MoveColumn(table, column, step.position);
     return true;
 }
 
@@ -444,16 +463,20 @@ void RunSchemaChecks()
         }
     }
     const char *dc = "Double-checking Submission Files";
-    CreateLanguagesTable();                                                // 1
-    ReadSelectedLanguage();                                                // 2
-    WidenEmailColumn();                                                    // 3
-    ColumnCheck({"APPLICATIONS", "FREQCOCO", "BOOL_DOM", 57, "'N'", dc});  // 4
-    ColumnCheck({"APPLICATIONS", "FGENTEST", "SMLL_DOM", 58, "0", dc});    // 5
-    CreateAttachmentsTable();                                              // 6
-    if (ColumnCheck({"SUBMIT", "FACCCODE", "CODE_DOM", 0, nullptr, dc})) { // 7
-        ExecStep("Update SUBMIT Set FACCCODE = SUBSTRING(FACCNMBR FROM 1 FOR 6)",
-                 "Field FACCCODE Could NOT BE Updated!",
-                 "Errors trying to UPDATE Field FACCCODE for Double-checking Submission Files.");
+    CreateLanguagesTable();                                               // 1
+    ReadSelectedLanguage();                                               // 2
+    WidenEmailColumn();                                                   // 3
+    ColumnCheck({"APPLICATIONS", "FREQCOCO", "BOOL_DOM", 57, "'N'", dc}); // 4
+    ColumnCheck({"APPLICATIONS", "FGENTEST", "SMLL_DOM", 58, "0", dc});   // 5
+    CreateAttachmentsTable();                                             // 6
+    // 7: filled, then moved; a column still out of its position was left by a killed start.
+    const bool codeAdded = ColumnCheck({"SUBMIT", "FACCCODE", "CODE_DOM", 0, nullptr, dc});
+    if (codeAdded || ColumnPosition("SUBMIT", "FACCCODE") > 1) {
+        if (codeAdded || HasNulls("SUBMIT", "FACCCODE"))
+            ExecStep("Update SUBMIT Set FACCCODE = SUBSTRING(FACCNMBR FROM 1 FOR 6)" +
+                         QString(codeAdded ? "" : " Where FACCCODE Is Null"),
+                     "Field FACCCODE Could NOT BE Updated!",
+                     "Errors trying to UPDATE Field FACCCODE for Double-checking Submission Files.");
         MoveColumn("SUBMIT", "FACCCODE", 1);
     }
     if (ColumnCheck({"APPLICATIONS", "FATTTYPE", "CHR0_DOM", 0, nullptr, "Inserting Images"})) // 8

@@ -12,6 +12,7 @@
 #include "TarvoMessages.h"
 #include "submission/SubmissionRun.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
@@ -119,10 +120,13 @@ void MakeOldLayoutDatabase(const TempProgramFolder &folder)
     QVERIFY(isql.waitForFinished(60000));
     QVERIFY2(isql.exitCode() == 0, isql.readAllStandardError().constData());
 }
-// Starts the program on the folder's database, to be killed at Point of its start-up checks;
-// true when it was.
+// Starts the program on the folder's database with TARVOID_FAULT_POINT=Point: true when it was
+// killed there, false when its start-up checks ended without reaching it (the program is then
+// ended by the test).
 bool StartKilledAt(const TempProgramFolder &Folder, const QString &Point)
 {
+    const QString log = Folder.file("TarvoLog.log");
+    const qint64 mark = QFileInfo(log).size();
     QProcess program;
     QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
     env.insert("TARVOID_HOME", Folder.path());
@@ -130,8 +134,15 @@ bool StartKilledAt(const TempProgramFolder &Folder, const QString &Point)
     env.insert("TARVOID_FAULT_POINT", Point);
     program.setProcessEnvironment(env);
     program.start(TARVO_PROGRAM_DIR "/tarvoid");
-    if (!program.waitForFinished(60000)) {
-        program.kill(); // the point was never reached: the main window runs
+    QDeadlineTimer deadline(60000);
+    while (!program.waitForFinished(50) && !deadline.hasExpired())
+        if (ReadAll(log).mid(mark).contains("Database integrity test finalized.")) {
+            program.kill();
+            program.waitForFinished();
+            return false;
+        }
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
         program.waitForFinished();
         return false;
     }
@@ -350,19 +361,12 @@ private Q_SLOTS:
         QVERIFY(!LogSince(again).join('\n').contains("Proceed"));
     }
 
-    // A start killed at any step of the checks of an older file: the next start completes the
-    // layout (the program's own tables too), and a submission runs.
-    void killedChecksAreCompletedByTheNextStart_data()
+    // An older file whose every start is killed at a step of the checks, once before the
+    // step's commit (it stays undone) and once after it (done), until a start finds nothing
+    // left to do: the next start completes the layout (the program's own tables too) with no
+    // box, and a submission runs.
+    void checksKilledAtEveryStepAreCompleted()
     {
-        QTest::addColumn<QString>("point");
-        // An older file takes 32 steps: the languages table first, the program's own tables last.
-        for (const char *point : {"schema-executed#1", "schema-committed#1", "schema-committed#8",
-                                  "schema-executed#16", "schema-committed#24", "schema-committed#31"})
-            QTest::newRow(point) << QString(point);
-    }
-    void killedChecksAreCompletedByTheNextStart()
-    {
-        QFETCH(QString, point);
         QStringList expected;
         {
             TempProgramFolder delivered;
@@ -371,15 +375,28 @@ private Q_SLOTS:
         }
         TempProgramFolder folder;
         MakeOldLayoutDatabase(folder);
-        QVERIFY2(StartKilledAt(folder, point), qPrintable(point + " was not reached"));
+        int steps = 0;
+        while (StartKilledAt(folder, "schema-executed#1")) {
+            QVERIFY2(StartKilledAt(folder, "schema-committed#1"), qPrintable(QString::number(steps)));
+            QVERIFY(++steps < 100);
+        }
 
         folder.connect();
         TarvoLogStartSession();
+        const qint64 mark = LogSize();
         RunSchemaChecks();
         QVERIFY2(DialogSeam::shown().isEmpty(),
                  DialogSeam::shown().isEmpty() ? "" : qPrintable(DialogSeam::shown().first().text));
+        QVERIFY(!LogSince(mark).join('\n').contains("Proceed"));
         QCOMPARE(WithoutView(Layout(DmdTarvoData->database(), "SUBMIT")), expected);
         QCOMPARE(Columns("SUBMIT").first(), QString("FACCCODE"));
+        QCOMPARE(Columns("APPLICATIONS").mid(56, 4),
+                 (QStringList{"FREQCOCO", "FGENTEST", "FATTTYPE", "FAPPISOK"}));
+        // A column killed out of its position got its rows' values when its step was finished.
+        QCOMPARE(One("Select FREQCOCO || FGENTEST From APPLICATIONS Where FMNGMTID = 101"), QString("N0"));
+        QCOMPARE(One("Select FACCCODE From SUBMIT"), QString("123456"));
+        QCOMPARE(One("Select Count(*) From TQ_LANGUAGES"), QString("2"));
+        QCOMPARE(FLanguage, 1);
 
         LoadReferenceArrays();
         QTemporaryDir chosen;
@@ -391,6 +408,7 @@ private Q_SLOTS:
         QCOMPARE(run.Names.SubFile, QString("123456.004"));
         QVERIFY(QFile::exists(chosen.filePath("123456.004")));
         QCOMPARE(One("Select Count(*) From SUBMIT_RUNS"), QString("0"));
+        QVERIFY2(steps >= 20, qPrintable(QString::number(steps))); // the steps of an older file
     }
 
     void languageChoiceSurvivesARestartAndAMissingChoiceIsReported()
