@@ -1,5 +1,6 @@
 #include "TarvoApplication.h"
 
+#include "DatabaseCopies.h"
 #include "SchemaChecks.h"
 #include "SessionEnd.h"
 #include "SplashForm.h"
@@ -94,6 +95,10 @@ int RunTarvoID()
         // A submission a killed session left is finished or undone (its server files wait for
         // the next transmit).
         RecoverSubmissionRuns();
+        // The embedded file is this program's alone now: what killed backups and restores left
+        // beside it goes, and an interrupted restore is told of.
+        if (!data.serverMode())
+            TidyDatabaseFolder(TarvoDatabaseFile());
     }
 
     // After a failed connection the main window still opens: Tools must reach Restore.

@@ -12,13 +12,17 @@
 //
 // Exit codes: 0 answered; 1 wrong use or the database cannot be read; 2 the database is in
 // use by another process (the embedded engine lets one process open the file at a time);
+// 3 submitted, but files that reached the association's server whole wait there for their
+// names (the server went away first): the account's next transmission gives them their names;
 // 130 stopped by Ctrl+C (SIGINT) or SIGTERM: nothing of the interrupted work is kept.
 // The companion shows no dialogs and keeps no activity log, except that print writes the
 // sections the screens write when they print (to the program's log, when it exists).
 
 #include "PrintReports.h"
 #include "applications/import/ImportSets.h"
+#include "core/DatabaseCopies.h"
 #include "core/DatabaseInUse.h"
+#include "core/OwnTables.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -50,7 +54,7 @@
 #include <memory>
 
 namespace {
-enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2, Interrupted = 130 };
+enum ExitCode { Answered = 0, Failed = 1, DatabaseInUse = 2, FilesWaiting = 3, Interrupted = 130 };
 
 // Ctrl+C and SIGTERM. A submission stops at its next step and undoes itself (its FTP transfer
 // within a second); any other work ends at once, the engine discarding what was not committed.
@@ -222,8 +226,10 @@ const char *SubmitUsage =
     "  and marks the applications submitted (by internet only when the submission file reached\n"
     "  the server whole). TEXT is the message to the association; test forms come back by e-mail\n"
     "  to ADDRESS when given, else by regular mail. Prints one line per file: written, copied,\n"
-    "  uploaded or not sent, and its path or name; tab-separated. A last line counts the\n"
-    "  applications submitted, identification lines, tests requests, pictures and pending dams.\n";
+    "  uploaded, waiting or not sent, and its path or name; tab-separated. A last line counts the\n"
+    "  applications submitted, identification lines, tests requests, pictures and pending dams.\n"
+    "  Exits 3 when files reached the server whole but wait there for their names (the server\n"
+    "  went away first): the account's next transmission gives them their names.\n";
 
 const char *ImportUsage =
     "usage: tarvoid-cli import --account NUMBER (--program NAME | --flexible LAYOUT [--delimiter C]\n"
@@ -244,7 +250,8 @@ const char *RestoreUsage =
     "usage: tarvoid-cli restore FILE\n"
     "  Restores the database from the backup FILE. The database is replaced only when the backup\n"
     "  restored completely into a database that holds the program's tables; the previous file is\n"
-    "  kept as Data/TARVODB.GDB.bak. Prints \"restored\" and the backup's path.\n"
+    "  kept as Data/TARVODB.GDB.<date>-<time>.bak (the newest three are kept). Prints \"restored\"\n"
+    "  and the backup's path, then \"kept\" and the kept copy's path.\n"
     "  Both refuse (exit 2) while TarvoID holds the database; any failure leaves it unchanged (exit 1).\n";
 
 QString Usage()
@@ -327,6 +334,9 @@ int OpenDatabase(TDmdTarvoData &data)
         }
     } else if (const int opened = OpenDatabaseFile(data); opened != Answered)
         return opened;
+    // The companion's start-up makes the program's own tables, as the program's does (an older
+    // file, or one restored from an older backup, lacks them).
+    EnsureOwnTables();
     ApplyLanguage(StoredLanguage());
     LoadReferenceArrays();
     // The loading reports its problems as boxes; here they go to the error output.
@@ -342,6 +352,7 @@ int OpenDatabase(TDmdTarvoData &data)
 int OpenDatabaseFile(TDmdTarvoData &data)
 {
     const QString file = TarvoDatabaseFile();
+    PutBackMissingDatabase(file); // said among the boxes the opening prints
     if (!QFileInfo::exists(file)) {
         Err() << "tarvoid-cli: TARVOID Database not found: " << file << '\n';
         return Failed;
@@ -356,6 +367,7 @@ int OpenDatabaseFile(TDmdTarvoData &data)
         Err() << "tarvoid-cli: cannot open the database " << file << ": " << error.text().trimmed() << '\n';
         return Failed;
     }
+    TidyDatabaseFolder(file); // the file is this process's alone now
     return Answered;
 }
 // ---------------------------------------------------------------------------------------
@@ -609,6 +621,8 @@ int RunSubmit(TSubmitOptions options)
         Out() << "copied\t" << QDir::toNativeSeparators(path) << '\n';
     for (const QString &name : sent.Uploaded)
         Out() << "uploaded\t" << name << '\n';
+    for (const QString &name : sent.Waiting)
+        Out() << "waiting\t" << name << '\n';
     for (const QString &name : sent.NotSent)
         Out() << "not sent\t" << name << '\n';
     for (const QString &reason : outcome.Held)
@@ -623,7 +637,7 @@ int RunSubmit(TSubmitOptions options)
                  .arg(outcome.Dams)
           << '\n';
     EmptyPicturesFolder(); // they travel in the picture package
-    return Answered;
+    return sent.Waiting.isEmpty() ? Answered : FilesWaiting;
 }
 // ---------------------------------------------------------------------------------------
 // backup, restore
@@ -647,6 +661,7 @@ int CheckNotHeld(TDmdTarvoData &data, bool mustOpen)
         return Answered;
     }
     const QString file = TarvoDatabaseFile();
+    PutBackMissingDatabase(file);
     if (!QFileInfo::exists(file)) {
         if (!mustOpen)
             return Answered;
@@ -676,6 +691,8 @@ int ReportToolRun(const TToolRun &run, const QString &done, const QString &path)
         return Failed;
     }
     Out() << done << '\t' << QDir::toNativeSeparators(path) << '\n';
+    if (!run.Kept.isEmpty())
+        Out() << "kept\t" << QDir::toNativeSeparators(run.Kept) << '\n';
     return Answered;
 }
 

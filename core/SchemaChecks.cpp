@@ -1,5 +1,7 @@
 #include "SchemaChecks.h"
 
+#include "FaultPoint.h"
+#include "OwnTables.h"
 #include "ReferenceTables.h"
 #include "TarvoDataModule.h"
 #include "TarvoGlobals.h"
@@ -52,7 +54,10 @@ bool ExecStep(const QString &sql, const QString &box, const QString &logLine)
     QSqlError error;
     const bool ok = DmdTarvoData->execSql(sql, {}, &error);
     if (ok) {
+        // A start killed at any step leaves it done or undone; the next start goes on from there.
+        FaultPoint("schema-executed");
         DmdTarvoData->hardCommit();
+        FaultPoint("schema-committed");
     } else {
         DmdTarvoData->rollback();
         ErrorMessage(nullptr, box + " " + Contact());
@@ -81,12 +86,33 @@ struct ColumnStep {
     const char *createLog = nullptr; // a log line of its own
 };
 
-// Adds a missing column: returns true when it was added.
+// Whether a column holds no value in some row.
+bool HasNulls(const QString &table, const QString &column)
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    return q.exec("Select First 1 1 From " + table + " Where " + column + " Is Null") && q.next();
+}
+
+// Adds a missing column: returns true when it was added. Its rows get their initial value before
+// it is moved to its position, so a column still out of its position was added by a start killed
+// before the step's end: its step is finished now (the rows it left without a value, the move).
 bool ColumnCheck(const ColumnStep &step)
 {
     const QString table = step.table, column = step.column;
-    if (ColumnPosition(table, column) > 0)
+    const int at = ColumnPosition(table, column);
+    const QString fillBox = "Field " + column + " Could NOT BE Updated!";
+    const QString fillLog =
+        "Errors trying to UPDATE Field " + column + " for Double-checking Submission Files.";
+    if (at > 0) {
+        if (step.position > 0 && at != step.position) {
+            if (step.initial && HasNulls(table, column))
+                ExecStep("Update " + table + " set " + column + " = " + step.initial + " Where " + column +
+                             " Is Null",
+                         fillBox, fillLog);
+            MoveColumn(table, column, step.position);
+        }
         return false;
+    }
     TarvoLogWriteLines(
         {"Field " + column + " DOES NOT exist in " + table + ". Proceed to create it.", QString()});
     const bool added = ExecStep(
@@ -96,29 +122,41 @@ bool ColumnCheck(const ColumnStep &step)
                        : QString("Errors trying to CREATE Field %1 for %2.").arg(column, step.purpose));
     if (!added)
         return false;
-    if (step.position > 0)
-        MoveColumn(table, column, step.position);
     if (step.initial) {
         QSqlQuery q = DmdTarvoData->newQuery();
         if (q.exec("SELECT COUNT(*) AS APPNR\nFROM " + table) && q.next() && q.value(0).toInt() > 0) {
             q.finish();
-            ExecStep("Update " + table + " set " + column + " = " + step.initial,
-                     "Field " + column + " Could NOT BE Updated!",
-                     "Errors trying to UPDATE Field " + column + " for Double-checking Submission Files.");
+            ExecStep("Update " + table + " set " + column + " = " + step.initial, fillBox, fillLog);
         }
     }
+    if (step.position > 0)
+        MoveColumn(table, column, step.position);
     return true;
+}
+
+// Whether the languages table holds no row at all (a start killed after creating it).
+bool LanguagesTableEmpty()
+{
+    QSqlQuery q = DmdTarvoData->newQuery();
+    return q.exec("Select First 1 1 From TQ_LANGUAGES") && !q.next();
 }
 
 void CreateLanguagesTable()
 {
-    if (TableExists("TQ_LANGUAGES"))
-        return;
-    TarvoLogWriteLines({"Languages Table DOES NOT exist. Proceed to create it.", QString()});
-    ExecStep("CREATE TABLE TQ_LANGUAGES(FLANGKEY SMLL_DOM NOT NULL, FLANGDES VAR0_DOM, FLANGTRA VAR0_DOM, "
-             "FLANGSEL BOOL_DOM)",
-             "Table TQ_LANGUAGES Could NOT BE created!",
-             "Errors trying to TQ_LANGUAGES TABLE for Inserting Languages.");
+    if (TableExists("TQ_LANGUAGES")) {
+        // The table was made but a start killed before its rows were written: they are written
+        // now. A table with rows is left as it is.
+        if (!LanguagesTableEmpty())
+            return;
+        TarvoLogWriteLines({"Languages Table holds NO languages. Proceed to fill it.", QString()});
+    } else {
+        TarvoLogWriteLines({"Languages Table DOES NOT exist. Proceed to create it.", QString()});
+        ExecStep(
+            "CREATE TABLE TQ_LANGUAGES(FLANGKEY SMLL_DOM NOT NULL, FLANGDES VAR0_DOM, FLANGTRA VAR0_DOM, "
+            "FLANGSEL BOOL_DOM)",
+            "Table TQ_LANGUAGES Could NOT BE created!",
+            "Errors trying to TQ_LANGUAGES TABLE for Inserting Languages.");
+    }
     const struct {
         int key;
         const char *english, *spanish, *selected;
@@ -261,7 +299,7 @@ QSet<QString> &ReportedUpdateFailures()
 
 namespace {
 // A database on a server is checked once per program version: the version that checked it is
-// recorded in SCHEMA_CHECKED (made on first use).
+// recorded in SCHEMA_CHECKED (one of the program's own tables).
 QString CheckingVersion()
 {
     return QStringLiteral("%1.%2.%3.%4")
@@ -359,24 +397,31 @@ void RecordChecked()
 {
     QSqlError error;
     DmdTarvoData->hardCommit();
-    QSqlQuery q = DmdTarvoData->newQuery();
-    if (!q.exec(QStringLiteral("Select 1 From SCHEMA_CHECKED Where 1 = 0"))) {
-        DmdTarvoData->rollback();
-        if (!DmdTarvoData->execSql(
-                QStringLiteral("Create Table SCHEMA_CHECKED (FVERSION VarChar(40) Not Null)"), {}, &error) ||
-            !DmdTarvoData->hardCommit()) {
-            DmdTarvoData->rollback();
-            TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."),
-                          error.text());
-            return;
-        }
-    }
     if (!DmdTarvoData->execSql(QStringLiteral("Insert Into SCHEMA_CHECKED (FVERSION) Values (:V)"),
                                {{QStringLiteral("V"), CheckingVersion()}}, &error) ||
         !DmdTarvoData->hardCommit()) {
         DmdTarvoData->rollback();
         TarvoLogError(QStringLiteral("Errors trying to Record the Database integrity test."), error.text());
     }
+}
+// The association's tables: one that answers no statement is reported by name and left as it
+// is (its rows are the user's); the program's own are made again by EnsureOwnTables.
+void ReportUnreadableTables()
+{
+    static const char *const tables[] = {
+        "HERD_ACCOUNT",   "APPLICATIONS", "PENDING_DAMS", "SKETCH_PHOTOS", "TAG_TYPES",   "TAG_SERIES",
+        "TAG_ASSIGNMENT", "TAG_PICTURES", "USER_SIRES",   "MASTER_SIRES",  "BREEDS",      "COUNTRIES",
+        "SUBMIT",         "IMPORTS",      "UPDATES_CTL",  "USER_OPTIONS",  "TQ_LANGUAGES"};
+    QStringList unreadable;
+    for (const char *table : tables)
+        if (TableCannotBeRead(QString::fromLatin1(table)))
+            unreadable << QString::fromLatin1(table);
+    DmdTarvoData->hardCommit();
+    if (unreadable.isEmpty())
+        return;
+    for (const QString &table : std::as_const(unreadable))
+        TarvoLogWriteLn("Table " + table + " CANNOT be read. It was left as it is.");
+    ErrorMessage(nullptr, "Table(s) " + unreadable.join(", ") + " CANNOT be read! " + Contact());
 }
 } // namespace
 
@@ -400,6 +445,8 @@ void RunSchemaChecks()
         }
     } release;
     if (DmdTarvoData->serverMode()) {
+        // The lock and the record of the check are rows of the program's own tables.
+        EnsureOwnTables();
         QSqlError error;
         release.Held = true;
         const bool held = DmdTarvoData->holdLock(QStringLiteral("SCHEMA CHECKS"), &error);
@@ -416,16 +463,20 @@ void RunSchemaChecks()
         }
     }
     const char *dc = "Double-checking Submission Files";
-    CreateLanguagesTable();                                                // 1
-    ReadSelectedLanguage();                                                // 2
-    WidenEmailColumn();                                                    // 3
-    ColumnCheck({"APPLICATIONS", "FREQCOCO", "BOOL_DOM", 57, "'N'", dc});  // 4
-    ColumnCheck({"APPLICATIONS", "FGENTEST", "SMLL_DOM", 58, "0", dc});    // 5
-    CreateAttachmentsTable();                                              // 6
-    if (ColumnCheck({"SUBMIT", "FACCCODE", "CODE_DOM", 0, nullptr, dc})) { // 7
-        ExecStep("Update SUBMIT Set FACCCODE = SUBSTRING(FACCNMBR FROM 1 FOR 6)",
-                 "Field FACCCODE Could NOT BE Updated!",
-                 "Errors trying to UPDATE Field FACCCODE for Double-checking Submission Files.");
+    CreateLanguagesTable();                                               // 1
+    ReadSelectedLanguage();                                               // 2
+    WidenEmailColumn();                                                   // 3
+    ColumnCheck({"APPLICATIONS", "FREQCOCO", "BOOL_DOM", 57, "'N'", dc}); // 4
+    ColumnCheck({"APPLICATIONS", "FGENTEST", "SMLL_DOM", 58, "0", dc});   // 5
+    CreateAttachmentsTable();                                             // 6
+    // 7: filled, then moved; a column still out of its position was left by a killed start.
+    const bool codeAdded = ColumnCheck({"SUBMIT", "FACCCODE", "CODE_DOM", 0, nullptr, dc});
+    if (codeAdded || ColumnPosition("SUBMIT", "FACCCODE") > 1) {
+        if (codeAdded || HasNulls("SUBMIT", "FACCCODE"))
+            ExecStep("Update SUBMIT Set FACCCODE = SUBSTRING(FACCNMBR FROM 1 FOR 6)" +
+                         QString(codeAdded ? "" : " Where FACCCODE Is Null"),
+                     "Field FACCCODE Could NOT BE Updated!",
+                     "Errors trying to UPDATE Field FACCCODE for Double-checking Submission Files.");
         MoveColumn("SUBMIT", "FACCCODE", 1);
     }
     if (ColumnCheck({"APPLICATIONS", "FATTTYPE", "CHR0_DOM", 0, nullptr, "Inserting Images"})) // 8
@@ -444,6 +495,8 @@ void RunSchemaChecks()
     if (ViewExists() && !ViewHasSireCountries())                                             // 17
         RebuildAppReview();
     CheckApplicationIndexes();
+    EnsureOwnTables();
+    ReportUnreadableTables();
     DmdTarvoData->hardCommit();
     if (DmdTarvoData->serverMode())
         RecordChecked();

@@ -1,4 +1,5 @@
 #include "TarvoDataModule.h"
+#include "DatabaseCopies.h"
 #include "DatabaseInUse.h"
 
 #include "TarvoGlobals.h"
@@ -158,6 +159,8 @@ TDmdTarvoData::StartResult TDmdTarvoData::DataModuleCreate()
     }
 
     const QString dbFile = TarvoDatabaseFile();
+    // A database lost by an interrupted restore of an earlier version comes back from its copy.
+    PutBackMissingDatabase(dbFile);
     if (!QFileInfo::exists(dbFile)) {
         ErrorMessage(nullptr, "TARVOID Database not found! Please contact CORVANTA ASSOCIATION " +
                                   QString(Corvanta::SupportPhone));
@@ -256,14 +259,7 @@ bool TDmdTarvoData::holdLock(const QString &Key, QSqlError *error)
     }
     QSqlDatabase db = QSqlDatabase::database(m_lockConnection, false);
     QSqlQuery q(db);
-    if (!m_locking && !q.exec("Select 1 From TARVO_LOCKS Where 1 = 0") &&
-        !q.exec("Create Table TARVO_LOCKS (FLOCKKEY VarChar(60) Not Null Primary Key)") &&
-        !q.exec("Select 1 From TARVO_LOCKS Where 1 = 0")) {
-        // Neither made here nor by another program that started at the same moment.
-        if (error)
-            *error = q.lastError();
-        return false;
-    }
+    // The table is made by the start-up checks (never here, in the middle of a run).
     // The row exists once; a second insert (here or elsewhere) fails harmlessly.
     q.prepare("Insert Into TARVO_LOCKS (FLOCKKEY) Values (:K)");
     q.bindValue(":K", Key);

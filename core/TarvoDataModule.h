@@ -48,7 +48,7 @@ public:
     bool hardCommit();
     void rollback();
 
-    // On a server: holds Key (a row of TARVO_LOCKS, made on first use) on a connection of its
+    // On a server: holds Key (a row of TARVO_LOCKS, a table the start-up checks make) on a connection of its
     // own until releaseLocks(), so that work spanning several commits (a submission) runs on one
     // computer at a time. Another program holding Key makes this wait up to the lock time-out
     // and return false. A program that dies loses its locks with its connection. Embedded: true

@@ -5,8 +5,10 @@
 // freshly created DATABASE with the same loader that applies the association's reference
 // updates, and draws the preview pictures of the tag type screen into TAG_PICTURES. Exits
 // non-zero, with the reason on standard error, when a file does not load completely, leaves
-// its table empty, or a picture cannot be stored.
+// its table empty, or a picture cannot be stored. The program's own tables (OwnTables.h) are
+// made by the same code as the start-up checks make them in an older file.
 
+#include "OwnTables.h"
 #include "ReferenceTables.h"
 #include "TagPictures.h"
 #include "TarvoDataModule.h"
@@ -109,6 +111,10 @@ int main(int argc, char *argv[])
     }
     if (!StoreTagPictures(data, err))
         return 1;
+    if (!EnsureOwnTables()) {
+        PrintShownMessages(err);
+        return 1;
+    }
     data.hardCommit();
     data.disconnect();
     return 0;

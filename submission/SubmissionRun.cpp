@@ -46,6 +46,19 @@ const char *const ServerNameTaken =
                                        "replaced. Please, Contact CORVANTA...");
 const char *const RunsTableFailed = "Errors trying to Open SUBMIT RUNS TABLE for Recording the Submission.";
 
+// What a file of the run that did not reach the association whole means for the user.
+const char *const FileLabel = QT_TRANSLATE_NOOP("Transmission", "File: ");
+const char *const AppsNotSent =
+    QT_TRANSLATE_NOOP("Transmission", "Your Applications WERE NOT SUBMITTED! Please, RESUBMIT them...");
+const char *const MessageNotSent =
+    QT_TRANSLATE_NOOP("Transmission", "Your MESSAGE WAS NOT SENT! Please, Contact CORVANTA...");
+const char *const EnclosedNotSent =
+    QT_TRANSLATE_NOOP("Transmission", "Enclosed File WAS NOT SENT! Please, Contact CORVANTA...");
+const char *const BytesArrived = QT_TRANSLATE_NOOP("Transmission", "%1 of %2 bytes arrived on the server.");
+const char *const FilesWait = QT_TRANSLATE_NOOP(
+    "SubmissionRun", "These files reached the Corvanta FTP Site whole but could not be given their names "
+                     "yet: %1. The next transmission of account %2 gives them their names.");
+
 QString Native(const QString &Path)
 {
     return QDir::toNativeSeparators(Path);
@@ -176,37 +189,8 @@ bool PlainCopy(const QStringList &Src, const QStringList &Dst, QString *Error)
 
 // One row per run between the moment before its first file and the moment its files bear
 // their real names. FSTATE 'W' while the run writes, 'C' from the commit that marks the
-// applications (the same transaction).
-bool EnsureRunsTable(QSqlError *Error)
-{
-    QSqlQuery q = DmdTarvoData->newQuery();
-    q.setForwardOnly(true);
-    if (!q.exec(
-            QStringLiteral("Select Count(*) From RDB$RELATIONS Where RDB$RELATION_NAME = 'SUBMIT_RUNS'")) ||
-        !q.next()) {
-        *Error = q.lastError();
-        DmdTarvoData->rollback();
-        return false;
-    }
-    const bool exists = q.value(0).toInt() > 0;
-    q.finish();
-    if (exists)
-        return true;
-    if (!DmdTarvoData->execSql(
-            QStringLiteral(
-                "Create Table SUBMIT_RUNS (FACCNMBR CHAR(8) Not Null, FACCCODE VARCHAR(10) Not Null, "
-                "FSEQUENT Integer Not Null, FSUBTYPE Integer Not Null, FFOLDER VARCHAR(1000), "
-                "FRUNDATE Timestamp Not Null, FSTATE CHAR(1) Not Null)"),
-            {}, Error) ||
-        !DmdTarvoData->hardCommit()) {
-        if (Error->type() == QSqlError::NoError)
-            *Error = DmdTarvoData->database().lastError();
-        DmdTarvoData->rollback();
-        return false;
-    }
-    return true;
-}
-
+// applications (the same transaction). The table is one of the program's own, made by the
+// delivered database and the start-up checks.
 struct TRunRecord {
     QString AccNmbr; // padded
     QString AccCode;
@@ -215,6 +199,7 @@ struct TRunRecord {
     QString Folder; // the chosen folder, empty for an internet transfer
     QDateTime RunDate;
     bool Committed = false;
+    QStringList NotSent; // files the user was told did not reach the server (FNOTSENT)
 };
 
 const QString RunKey = QStringLiteral("FACCNMBR = :RACCT And FSEQUENT = :RSEQ And FRUNDATE = :RDATE");
@@ -238,19 +223,43 @@ struct TProblems {
             local = local.arg(A1);
             english = english.arg(A1);
         }
-        Local << local;
-        English << english;
-        TarvoLogWriteLn(english);
+        AddText(local, english);
+    }
+    void AddText(const QString &LocalText, const QString &EnglishText)
+    {
+        Local << LocalText;
+        English << EnglishText;
+        TarvoLogWriteLines(EnglishText.split(u'\n'));
     }
 };
 
+// The archived copy of a run's file (real or pending name) and its size; -1 when neither is
+// there.
+qint64 ArchivedSize(const QString &Name)
+{
+    for (const QString &path : {ArchiveFolder() + Name, ArchiveFolder() + PendingName(Name)})
+        if (const QFileInfo info(path); info.isFile())
+            return info.size();
+    return -1;
+}
+
+// What finishing a run left to do.
+struct TFinished {
+    bool Complete = false; // every file named or removed, the row deleted
+    QStringList Waiting;   // whole files of a committed run that wait on the server for their names
+};
+
 // Gives the files of a committed run their real names, or removes those of a run that did
-// not commit; then deletes the run's row. False (the row stays, for the next attempt) while
-// anything is left to do, such as the server's files without a server.
-bool FinishRun(const TRunRecord &Run, const TServerFiles *Server, TProblems &P)
+// not commit; then deletes the run's row. On the server a file is named only when its copy
+// there holds as many bytes as the archived one and the user was not told it did not arrive;
+// any other copy is deleted and never named (the user is told once, and the row remembers it).
+// The row stays, for the next attempt, while anything is left to do (the server's files
+// without a server, a copy the server would not delete).
+TFinished FinishRun(TRunRecord &Run, const TServerFiles *Server, TProblems &P)
 {
     const TSubmissionFileNames n = SubmissionFileNames(Run.AccCode, Run.Sequence);
     const QStringList names{n.SubFile, n.AmdFile, n.ReaFile, n.TstFile, n.ZipFile};
+    TFinished result;
     bool complete = true;
     QStringList folders{ArchiveFolder()};
     if (!Run.Folder.isEmpty())
@@ -278,16 +287,50 @@ bool FinishRun(const TRunRecord &Run, const TServerFiles *Server, TProblems &P)
         }
     }
     if (Run.SubType == SubTypeInternet) {
+        // The files the association receives (the identification file stays home).
+        const QStringList sent{n.SubFile, n.ReaFile, n.TstFile, n.ZipFile};
         const std::optional<QStringList> listed =
             Server && Server->Names ? Server->Names() : std::optional<QStringList>();
+        QStringList told; // found not whole now: the user is told once
         if (!listed) {
             complete = false;
+            if (Run.Committed)
+                for (const QString &name : sent)
+                    if (!Run.NotSent.contains(name) && ArchivedSize(name) >= 0)
+                        result.Waiting << name;
         } else {
-            for (const QString &name : names) {
-                if (!listed->contains(PendingName(name)))
+            for (const QString &name : sent) {
+                const QString pending = PendingName(name);
+                if (!listed->contains(pending))
                     continue;
                 if (!Run.Committed) {
-                    complete = Server->Delete(PendingName(name)) && complete;
+                    complete = Server->Delete(pending) && complete;
+                    continue;
+                }
+                const bool toldBefore = Run.NotSent.contains(name);
+                const qint64 local = ArchivedSize(name);
+                const qint64 remote = toldBefore || !Server->Size ? -1 : Server->Size(pending);
+                if (!toldBefore && remote < 0 && local >= 0) {
+                    // Its size cannot be asked now: neither named nor taken away.
+                    result.Waiting << name;
+                    complete = false;
+                    continue;
+                }
+                if (toldBefore || local < 0 || remote != local) {
+                    if (!toldBefore) {
+                        QString detail, english;
+                        if (local >= 0) {
+                            detail = u'\n' + QCoreApplication::translate("Transmission", BytesArrived)
+                                                 .arg(qMax<qint64>(remote, 0))
+                                                 .arg(local);
+                            english = u'\n' +
+                                      QString::fromUtf8(BytesArrived).arg(qMax<qint64>(remote, 0)).arg(local);
+                        }
+                        P.AddText(FileNotSentText(n, name) + detail,
+                                  FileNotSentText(n, name, true) + english);
+                        told << name;
+                    }
+                    complete = Server->Delete(pending) && complete;
                     continue;
                 }
                 if (listed->contains(name)) {
@@ -295,26 +338,42 @@ bool FinishRun(const TRunRecord &Run, const TServerFiles *Server, TProblems &P)
                     complete = false;
                     continue;
                 }
-                if (!Server->Rename(PendingName(name), name)) {
-                    P.Add(NotRenamed, PendingName(name), name);
+                if (!Server->Rename(pending, name)) {
+                    P.Add(NotRenamed, pending, name);
+                    result.Waiting << name;
                     complete = false;
                     continue;
                 }
                 FaultPoint("renamed");
             }
         }
+        if (!told.isEmpty()) {
+            // Remembered at once: the next attempt neither names the file nor tells of it again.
+            Run.NotSent << told;
+            QVariantMap values = RunKeyValues(Run);
+            values.insert(QStringLiteral("RNOTSENT"), Run.NotSent.join(u'/'));
+            QSqlError error;
+            if (!DmdTarvoData->execSql(QStringLiteral("Update SUBMIT_RUNS Set FNOTSENT = :RNOTSENT Where ") +
+                                           RunKey,
+                                       values, &error) ||
+                !DmdTarvoData->hardCommit()) {
+                DmdTarvoData->rollback();
+                TarvoLogError(QString::fromUtf8(RunsTableFailed), error.text());
+            }
+        }
     }
     if (!complete)
-        return false;
+        return result;
     QSqlError error;
     if (!DmdTarvoData->execSql(QStringLiteral("Delete From SUBMIT_RUNS Where ") + RunKey, RunKeyValues(Run),
                                &error) ||
         !DmdTarvoData->hardCommit()) {
         DmdTarvoData->rollback();
         TarvoLogError(QString::fromUtf8(RunsTableFailed), error.text());
-        return false;
+        return result;
     }
-    return true;
+    result.Complete = true;
+    return result;
 }
 
 // One stored picture of an application being sent.
@@ -710,8 +769,6 @@ bool TRun::StartRecord()
     if (!GoOn())
         return false;
     QSqlError error;
-    if (!EnsureRunsTable(&error))
-        return FailDb(RunsTableFailed, error);
     Rec.AccNmbr = PadAccNmbr(O.AccNmbr);
     Rec.AccCode = VAccCode.trimmed();
     Rec.Sequence = R.Names.Sequence;
@@ -850,11 +907,15 @@ bool TRun::Record()
     if (!q.exec())
         return FailDb(SubmitFailed, q.lastError());
 
-    // The run's row says committed in the same transaction as the marking.
-    q.prepare(QStringLiteral("Update SUBMIT_RUNS Set FSTATE = 'C' Where ") + RunKey);
+    // The run's row says committed in the same transaction as the marking, with the files the
+    // user is told did not arrive (never named later).
+    Rec.NotSent = R.NotSent;
+    q.prepare(QStringLiteral("Update SUBMIT_RUNS Set FSTATE = 'C', FNOTSENT = :RNOTSENT Where ") + RunKey);
     const QVariantMap key = RunKeyValues(Rec);
     for (auto it = key.cbegin(); it != key.cend(); ++it)
         q.bindValue(u':' + it.key(), it.value());
+    q.bindValue(QStringLiteral(":RNOTSENT"),
+                Rec.NotSent.isEmpty() ? NoText() : QVariant(Rec.NotSent.join(u'/')));
     if (!q.exec())
         return FailDb(RunsTableFailed, q.lastError());
     if (q.numRowsAffected() != 1)
@@ -878,7 +939,11 @@ void TRun::Finish()
 {
     Rec.Committed = true;
     TProblems problems;
-    FinishRun(Rec, O.Server, problems);
+    R.Waiting = FinishRun(Rec, O.Server, problems).Waiting;
+    // Whole on the server but not under their names: no success until the next transmission.
+    if (!R.Waiting.isEmpty())
+        problems.AddText(Tr(FilesWait).arg(R.Waiting.join(QStringLiteral(", ")), Rec.AccCode),
+                         QString::fromUtf8(FilesWait).arg(R.Waiting.join(QStringLiteral(", ")), Rec.AccCode));
     R.Unfinished = problems.Local;
     R.EnglishUnfinished = problems.English;
 }
@@ -947,7 +1012,9 @@ TSubmissionOutcome TRun::Run()
 
     // What an interrupted run left is finished or undone first (on a server: the runs of this
     // account only, whose lock this run holds; another account's run may be alive elsewhere).
-    RecoverSubmissionRuns(O.Server, DmdTarvoData->serverMode() ? acct : QString());
+    const TRecovery earlier = RecoverSubmissionRuns(O.Server, DmdTarvoData->serverMode() ? acct : QString());
+    R.Earlier = earlier.Problems;
+    R.EnglishEarlier = earlier.EnglishProblems;
 
     LoadSomeAccountValues(acct);
     if (acct.isEmpty() || VAccCode.trimmed().isEmpty()) {
@@ -1228,6 +1295,17 @@ QString PendingName(const QString &Name)
     return u'~' + Name + QStringLiteral(".part");
 }
 
+QString FileNotSentText(const TSubmissionFileNames &Names, const QString &Name, bool English)
+{
+    const char *sentence = Name == Names.SubFile   ? AppsNotSent
+                           : Name == Names.ReaFile ? MessageNotSent
+                                                   : EnclosedNotSent;
+    const auto say = [English](const char *Source) {
+        return English ? QString::fromUtf8(Source) : QCoreApplication::translate("Transmission", Source);
+    };
+    return say(FileLabel) + Native(ArchiveFolder() + Name) + u' ' + say(sentence);
+}
+
 TRecovery RecoverSubmissionRuns(const TServerFiles *Server, const QString &OnlyAccount)
 {
     TRecovery result;
@@ -1237,17 +1315,13 @@ TRecovery RecoverSubmissionRuns(const TServerFiles *Server, const QString &OnlyA
     // run of their account, which holds the account's lock.
     if (DmdTarvoData->serverMode() && OnlyAccount.trimmed().isEmpty())
         return result;
-    QSqlError error;
-    if (!EnsureRunsTable(&error)) {
-        TarvoLogError(QString::fromUtf8(RunsTableFailed), error.text());
-        return result;
-    }
     QList<TRunRecord> runs;
     {
         QSqlQuery q = DmdTarvoData->newQuery();
         q.setForwardOnly(true);
-        if (!q.exec(QStringLiteral("Select FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, FFOLDER, FRUNDATE, FSTATE "
-                                   "From SUBMIT_RUNS Order By FRUNDATE"))) {
+        if (!q.exec(
+                QStringLiteral("Select FACCNMBR, FACCCODE, FSEQUENT, FSUBTYPE, FFOLDER, FRUNDATE, FSTATE, "
+                               "FNOTSENT From SUBMIT_RUNS Order By FRUNDATE"))) {
             TarvoLogError(QString::fromUtf8(RunsTableFailed), q.lastError().text());
             DmdTarvoData->rollback();
             return result;
@@ -1263,13 +1337,14 @@ TRecovery RecoverSubmissionRuns(const TServerFiles *Server, const QString &OnlyA
             r.Folder = q.value(4).toString();
             r.RunDate = q.value(5).toDateTime();
             r.Committed = q.value(6).toString().trimmed() == u"C";
+            r.NotSent = q.value(7).toString().split(u'/', Qt::SkipEmptyParts);
             runs << r;
         }
     }
     DmdTarvoData->hardCommit();
-    for (const TRunRecord &run : std::as_const(runs)) {
+    for (TRunRecord &run : runs) {
         TProblems problems;
-        const bool done = FinishRun(run, Server, problems);
+        const bool done = FinishRun(run, Server, problems).Complete;
         const QString name = SubmissionFileNames(run.AccCode, run.Sequence).SubFile;
         if (done)
             (run.Committed ? result.Finished : result.Undone) << name;

@@ -24,7 +24,11 @@
 //      stamp, mark the pictures sent, update HERD_ACCOUNT and SUBMIT and the run's row
 //      (committed); commit;
 //   8. give every file its real name (in Archive/, the chosen folder and on the server, where
-//      an existing file is never replaced), then delete the run's row.
+//      an existing file is never replaced, and a file only when the server holds as many bytes
+//      as the archived copy), then delete the run's row. A file the user was told did not
+//      arrive, or whose copy on the server is not whole, is taken away from the server instead
+//      and never named; a whole file the server could not name yet waits for the next
+//      transmission of the account (Waiting).
 // A failure in steps 4 to 7 rolls the transaction back and removes the run's files. A run
 // that a killed process left is finished (its row says committed) or undone by
 // RecoverSubmissionRuns, at the next start and before the next run.
@@ -138,10 +142,16 @@ struct TSubmissionOutcome;
 // on the server: "~" + name + ".part", outside the names the association's intake reads.
 QString PendingName(const QString &Name);
 
+// The sentence the user reads when a file of a run did not reach the association whole: "File: ",
+// its archived path and what that means (resubmit the applications, or contact the association
+// for the message and the enclosed files); in the current language, or in English for the log.
+QString FileNotSentText(const TSubmissionFileNames &Names, const QString &Name, bool English = false);
+
 // What a run needs of the association's server to give its files their names or take them
 // back; each answers false (nullopt) when the server cannot be asked.
 struct TServerFiles {
     std::function<std::optional<QStringList>()> Names; // the upload folder's names
+    std::function<qint64(const QString &Name)> Size;   // a file's size; negative when not known
     std::function<bool(const QString &From, const QString &To)> Rename;
     std::function<bool(const QString &Name)> Delete;
 };
@@ -150,7 +160,7 @@ struct TRecovery {
     QStringList Finished; // runs that had committed, their files named now (submission names)
     QStringList Undone;   // runs that had not, their files removed
     bool Waiting = false; // a run's files on the server wait for a connection (the next transmit)
-    QStringList Problems; // in the current language
+    QStringList Problems; // in the current language (files not sent, names not given)
     QStringList EnglishProblems;
 };
 // Finishes the runs that a killed process (or a server gone away) left in SUBMIT_RUNS: a run
@@ -180,8 +190,10 @@ struct TSubmitOptions {
     std::function<bool(const QString &FileName)> NameTaken;
     // Called once the files are written (under their pending names), before the marking and the
     // commit (the upload of the files). False rolls the run back: nothing is marked, the run's
-    // files are removed, and *Error (current language) and *EnglishError say why.
-    std::function<bool(const TSubmissionOutcome &Run, QString *Error, QString *EnglishError)> BeforeCommit;
+    // files are removed, and *Error (current language) and *EnglishError say why. It names in
+    // Run.NotSent the files the user is told did not arrive: the run records them with its
+    // commit, and they are never given their names on the server.
+    std::function<bool(TSubmissionOutcome &Run, QString *Error, QString *EnglishError)> BeforeCommit;
     // Internet transfer: the server's files of the run, renamed after the commit or removed.
     const TServerFiles *Server = nullptr;
     // Asked between the steps up to the commit: true stops the run, which is undone (Ctrl+C).
@@ -211,6 +223,15 @@ struct TSubmissionOutcome {
     // Committed, but a file could not take its real name yet (current language, English).
     QStringList Unfinished;
     QStringList EnglishUnfinished;
+    // Internet transfer: the files that did not reach the server whole (set by BeforeCommit),
+    // and those that did but wait there under their pending names for the next transmission of
+    // the account (the server went away before it named them; said in Unfinished).
+    QStringList NotSent;
+    QStringList Waiting;
+    // What finishing an earlier interrupted run of the account found first: files taken away
+    // from the server and never delivered, names that could not be given (already logged).
+    QStringList Earlier;
+    QStringList EnglishEarlier;
 };
 
 TSubmissionOutcome RunSubmission(const TSubmitOptions &Options);

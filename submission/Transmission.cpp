@@ -35,29 +35,7 @@ const char *const NoUploadFolder = QT_TRANSLATE_NOOP(
 const char *const FileLabel = QT_TRANSLATE_NOOP("Transmission", "File: ");
 const char *const AlreadyExists = QT_TRANSLATE_NOOP(
     "Transmission", "ERROR: The File you are trying to Submit ALREADY EXISTS! Please Review...");
-const char *const AppsNotSent =
-    QT_TRANSLATE_NOOP("Transmission", "Your Applications WERE NOT SUBMITTED! Please, RESUBMIT them...");
-const char *const MessageNotSent =
-    QT_TRANSLATE_NOOP("Transmission", "Your MESSAGE WAS NOT SENT! Please, Contact CORVANTA...");
-const char *const EnclosedNotSent =
-    QT_TRANSLATE_NOOP("Transmission", "Enclosed File WAS NOT SENT! Please, Contact CORVANTA...");
 const char *const BytesArrived = QT_TRANSLATE_NOOP("Transmission", "%1 of %2 bytes arrived on the server.");
-
-// The files the association receives, each with what its failure means.
-enum class TFileKind { Submission, Message, Enclosed };
-
-const char *NotSentSentence(TFileKind Kind)
-{
-    switch (Kind) {
-    case TFileKind::Submission:
-        return AppsNotSent;
-    case TFileKind::Message:
-        return MessageNotSent;
-    case TFileKind::Enclosed:
-        break;
-    }
-    return EnclosedNotSent;
-}
 
 // The error text in both languages, and the English lines still to be logged.
 struct TErrors {
@@ -117,18 +95,17 @@ std::optional<QStringList> UploadFolderNames(FtpSession &Session)
 // Uploads one file of the run from the archive folder under its pending name (the run gives it
 // its real name once committed) and checks the copy on the server: it counts only when the
 // server holds as many bytes as the local file. A file of the real name already on the server
-// is left alone; a partial copy is taken away.
-bool UploadOne(FtpSession &Session, TFileKind Kind, const QString &Name, TTransmitResult &R, TErrors &E)
+// is left alone; a partial copy is taken away (or, when the server went away, by the run that
+// next reaches it: a file the user is told did not arrive is never named).
+bool UploadOne(FtpSession &Session, const TSubmissionFileNames &Names, const QString &Name,
+               TTransmitResult &R, TErrors &E)
 {
     const QString local = ArchiveFolder() + PendingName(Name);
     const QString pending = PendingName(Name);
     const qint64 localSize = QFileInfo(local).size();
     const auto notSent = [&](const QString &Detail) {
-        const QString path = QDir::toNativeSeparators(ArchiveFolder() + Name) + u' ';
-        const char *sentence = NotSentSentence(Kind);
         const QString detail = Detail.isEmpty() ? QString() : u'\n' + Detail;
-        E.Add(Tr(FileLabel) + path + Tr(sentence) + detail,
-              QString::fromUtf8(FileLabel) + path + QString::fromUtf8(sentence) + detail);
+        E.Add(FileNotSentText(Names, Name) + detail, FileNotSentText(Names, Name, true) + detail);
         R.NotSent << Name;
         return false;
     };
@@ -216,6 +193,7 @@ TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Op
         // The run names its files on the server once committed, or takes them back.
         TServerFiles server;
         server.Names = [&Session] { return UploadFolderNames(Session); };
+        server.Size = [&Session](const QString &Name) { return Session.Size(Name); };
         server.Rename = [&Session](const QString &From, const QString &To) {
             return Session.Rename(From, To);
         };
@@ -224,19 +202,20 @@ TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Op
         // Every file goes up under its pending name before the commit. The submission file
         // decides: the run commits only when it is on the server whole; the others complete the
         // submission, and one that does not arrive leaves it standing.
-        o.BeforeCommit = [&](const TSubmissionOutcome &Run, QString *Error, QString *English) {
+        o.BeforeCommit = [&](TSubmissionOutcome &Run, QString *Error, QString *English) {
             TErrors own;
-            if (!UploadOne(Session, TFileKind::Submission, Run.Names.SubFile, R, own)) {
+            if (!UploadOne(Session, Run.Names, Run.Names.SubFile, R, own)) {
                 *Error = own.Local;
                 *English = own.English;
                 return false;
             }
             if (Run.MessageFile)
-                UploadOne(Session, TFileKind::Message, Run.Names.ReaFile, R, E);
+                UploadOne(Session, Run.Names, Run.Names.ReaFile, R, E);
             if (Run.TestsFile)
-                UploadOne(Session, TFileKind::Enclosed, Run.Names.TstFile, R, E);
+                UploadOne(Session, Run.Names, Run.Names.TstFile, R, E);
             if (Run.PictureFile)
-                UploadOne(Session, TFileKind::Enclosed, Run.Names.ZipFile, R, E);
+                UploadOne(Session, Run.Names, Run.Names.ZipFile, R, E);
+            Run.NotSent = R.NotSent; // recorded with the commit: never named later
             return true;
         };
         const TErrors beforeRun = E;
@@ -244,8 +223,13 @@ TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Op
 
         if (R.Outcome.Done) {
             R.SubmissionSent = true;
+            // Whole on the server, but under their pending names until the next transmission.
+            R.Waiting = R.Outcome.Waiting;
+            for (const QString &name : std::as_const(R.Waiting))
+                R.Uploaded.removeAll(name);
+            // The run logged these itself.
             for (qsizetype i = 0; i < R.Outcome.Unfinished.size(); ++i)
-                E.Add(R.Outcome.Unfinished[i], R.Outcome.EnglishUnfinished.value(i));
+                E.Add(R.Outcome.Unfinished[i], R.Outcome.EnglishUnfinished.value(i), false);
         } else {
             // Nothing of the run stays on the server under a real name: what went up is taken
             // back with the run (or by the next transmission's recovery).
@@ -254,6 +238,9 @@ TTransmitResult TransmitSubmission(FtpSession &Session, const TSubmitOptions &Op
             // The run already logged its failure.
             E.Add(R.Outcome.Failure, R.Outcome.EnglishFailure, R.Outcome.Nothing);
         }
+        // What finishing an interrupted earlier run found (logged by the recovery).
+        for (qsizetype i = 0; i < R.Outcome.Earlier.size(); ++i)
+            E.Add(R.Outcome.Earlier[i], R.Outcome.EnglishEarlier.value(i), false);
 
         // The remote update check in the same connection (opened again when it was dropped),
         // unless the user stopped the transmission.

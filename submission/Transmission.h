@@ -9,9 +9,11 @@
 //      the server with the local file: only a whole copy lets the run commit; otherwise the
 //      run is rolled back (the applications stay pending, the run's files are removed) and
 //      the user is told to submit again;
-//   4. once committed, upload the message file, the tests request file and the picture
-//      package; one that does not arrive whole is reported ("contact the association") and
-//      does not undo the submission;
+//   4. upload the message file, the tests request file and the picture package; one that does
+//      not arrive whole is reported ("contact the association"), never given its name later,
+//      and does not undo the submission; the run commits and names its whole files on the
+//      server; those the server could not name (it went away) wait for the next transmission
+//      of the account, which names them first, and are reported as waiting (no success);
 //   5. the remote update check (RemoteUpdates.h), loading the downloaded tables;
 //   6. disconnect; every problem is shown in one error box and written to the activity log.
 // Before each upload the connection is checked and, when the server dropped it during a long
@@ -45,14 +47,15 @@ struct TTransmitResult {
     bool Connected = false;      // the server was reached and the upload folder entered
     TSubmissionOutcome Outcome;  // the run; Outcome.Done: the applications are submitted
     bool SubmissionSent = false; // the submission file is on the server whole
-    QStringList Uploaded;        // names whose copy on the server has the local size
+    QStringList Uploaded;        // names on the server under their names, whole
     QStringList NotSent;         // names of the run's files that did not arrive whole
+    QStringList Waiting;         // whole on the server, named by the account's next transmission
     bool UpdateChecked = false;  // the remote update check ran
     UpdateCheckResult Update;
     QString ErrorText;        // everything that went wrong, in the current language
     QString EnglishErrorText; // the same in English, without the update check's problems
                               // (those are logged by the check itself)
-    bool Ok() const { return Outcome.Done && NotSent.isEmpty() && ErrorText.isEmpty(); }
+    bool Ok() const { return Outcome.Done && NotSent.isEmpty() && Waiting.isEmpty() && ErrorText.isEmpty(); }
 };
 
 // The whole exchange in Session (not yet connected) with the choices of Options (the method

@@ -3,6 +3,8 @@
 #include "DatabaseService.h"
 #include "ToolFiles.h"
 
+#include "core/DatabaseCopies.h"
+#include "core/FaultPoint.h"
 #include "core/SchemaChecks.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
@@ -168,6 +170,10 @@ TToolRun BackupDatabase(TDmdTarvoData &data, const QString &file, const TToolLin
              QDir::toNativeSeparators(target.absolutePath()));
         return result;
     }
+    // What killed runs left goes first.
+    RemoveBackupLeftovers(target.absoluteFilePath());
+    if (!server && data.connected())
+        TidyDatabaseFolder(database);
     const QString temporary = TemporaryBeside(target.absoluteFilePath(), ".part");
     bool faulted = false;
     const TServiceRun run = RunLogged(
@@ -280,6 +286,7 @@ TToolRun RestoreOnServer(TDmdTarvoData &data, const QString &file, const TToolLi
     QSqlError error;
     if (run.Ok() && !faulted && data.connectTo(live, &error)) {
         AfterSwap();
+        result.Kept = kept;
         result.Ok = true;
         return result;
     }
@@ -344,6 +351,8 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
              QDir::toNativeSeparators(source.absoluteFilePath()));
         return result;
     }
+    // What killed runs left goes first (and an interrupted restore is told of).
+    TidyDatabaseFolder(database);
     const QString temporary = TemporaryBeside(database, ".restore");
     bool faulted = false;
     const TServiceRun run = RunLogged(
@@ -375,18 +384,18 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
         return result;
     }
 
-    // The swap: the live file is kept as the .bak until the restored one is open.
+    // The swap. The live file is kept first under a dated name (another name of the same file,
+    // or a copy), then the restored one takes the live name in one rename: the live name always
+    // holds a whole database. A note beside it lets the next start tell of a killed restore.
     const bool wasConnected = data.connected();
     data.disconnect(); // open work is committed
-    const QString kept = RestoredBackupOfLive(database);
     const bool liveExists = QFileInfo::exists(database);
-    bool moved = false;
-    // Any failure of the swap puts the live file back in its place and reconnects as before.
-    const auto undo = [&](const QString &why) {
+    const QString kept = liveExists ? KeptCopyName(database, QDateTime::currentDateTime()) : QString();
+    const auto notChanged = [&](const QString &why) {
         QFile::remove(temporary);
-        QString ignored;
-        if (moved)
-            ReplaceFile(kept, database, ignored);
+        if (!kept.isEmpty())
+            QFile::remove(kept);
+        RemoveRestoreNote(database);
         if (wasConnected)
             data.connectTo(database);
         Fail(result,
@@ -395,21 +404,56 @@ TToolRun RestoreDatabase(TDmdTarvoData &data, const QString &file, const TToolLi
              why);
         return result;
     };
-    if (liveExists) {
-        if (!ReplaceFile(database, kept, reason))
-            return undo(reason);
-        moved = true;
-    }
+    if (!WriteRestoreNote(database, kept, temporary))
+        return notChanged(
+            QStringLiteral("The note of the RESTORE could not be written beside the DataBase."));
+    if (liveExists && !KeepDatabaseAs(database, kept, reason))
+        return notChanged(reason);
+    FaultPoint("restore-kept");
     if (!ReplaceFile(temporary, database, reason))
-        return undo(reason);
+        return notChanged(reason);
+    FaultPoint("restore-swapped");
+    if (RestoredFileFault)
+        RestoredFileFault(database);
     QSqlError error;
     if (!data.connectTo(database, &error)) {
-        // The restored file would not open after all.
-        if (!liveExists)
+        // The restored file does not open after all: the kept one goes back in its place.
+        const QString why = error.text().trimmed();
+        data.disconnect();
+        QString back;
+        if (liveExists && PutKeptCopyBack(kept, database, back) &&
+            (!wasConnected || data.connectTo(database))) {
+            QFile::remove(kept);
+            RemoveRestoreNote(database);
+            Fail(result,
+                 QT_TRANSLATE_NOOP("BackupRestore",
+                                   "Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
+                 why);
+            return result;
+        }
+        result.Lost = true;
+        RemoveRestoreNote(database);
+        if (!liveExists) {
             QFile::remove(database);
-        return undo(error.text().trimmed());
+            Fail(result,
+                 QT_TRANSLATE_NOOP(
+                     "BackupRestore",
+                     "Errors trying to RESTORE the DataBase: the restored DataBase does not open."),
+                 why);
+            return result;
+        }
+        Fail(result,
+             QT_TRANSLATE_NOOP(
+                 "BackupRestore",
+                 "Errors trying to RESTORE the DataBase: the restored DataBase does not open, and "
+                 "your DataBase could not be put back in its place. It is kept in:"),
+             QDir::toNativeSeparators(kept) + u'\n' + why + (back.isEmpty() ? QString() : u'\n' + back));
+        return result;
     }
+    result.Kept = kept;
     AfterSwap();
+    PruneKeptCopies(database);
+    RemoveRestoreNote(database);
     result.Ok = true;
     return result;
 }

@@ -92,6 +92,10 @@ void TFrmBackupRestore::Retranslate()
         message +=
             u'\n' + tr("The DataBase is on a server: the server itself writes and reads the Backup File, "
                        "so choose a folder that the server can reach.");
+    if (!m_kept.isEmpty())
+        message +=
+            u'\n' +
+            tr("Your DataBase from before the RESTORE is kept in %1.").arg(QDir::toNativeSeparators(m_kept));
     ui->lblMessage->setText(message);
     ui->stbBackupRestore->showMessage(m_status ? tr(m_status) : QString());
     if (m_done) {
@@ -134,8 +138,12 @@ void TFrmBackupRestore::EndRun(const TToolRun &run, bool backup)
         m_message = backup ? QT_TR_NOOP("Backup Process Concluded Succesfully!")
                            : QT_TR_NOOP("Restore Process Concluded Succesfully!");
         m_done = true;
+        m_kept = run.Kept;
         TarvoLogWriteLn(backup ? "BACKUP Process concluded successfully."
                                : "RESTORE Process concluded successfully.");
+        if (!m_kept.isEmpty())
+            TarvoLogWriteLn("The DataBase from before the RESTORE is kept in " +
+                            QDir::toNativeSeparators(m_kept));
     } else {
         // The lines stay on view; the button stays a start button for another try.
         m_status = backup ? QT_TR_NOOP("BACKUP PROCESS FAILED!") : QT_TR_NOOP("RESTORE PROCESS FAILED!");

@@ -44,4 +44,5 @@ private:
     // The texts the last run left, kept across a change of language.
     const char *m_status = nullptr;
     const char *m_message = nullptr;
+    QString m_kept; // after a restore: the file that holds the database from before it
 };

@@ -1,24 +1,19 @@
 #include "ToolFiles.h"
 
+#include "core/DatabaseCopies.h"
 #include "core/TarvoUtils.h"
 #include "core/UserOptions.h"
 
 #include <QFile>
 #include <QFileInfo>
-#include <QUuid>
 #include <QWidget>
 #include <filesystem>
 #include <system_error>
 
 QString TemporaryBeside(const QString &target, const QString &suffix)
 {
-    const QFileInfo info(target);
-    QString name;
-    do
-        name = info.absolutePath() + "/." + info.fileName() + "." +
-               QUuid::createUuid().toString(QUuid::Id128).left(12) + suffix;
-    while (QFileInfo::exists(name));
-    return name;
+    // The form the start-up knows to remove when a killed run left it.
+    return TemporaryNameBeside(target, suffix);
 }
 
 bool ReplaceFile(const QString &from, const QString &to, QString &reason)

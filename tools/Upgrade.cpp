@@ -107,6 +107,16 @@ public:
         return d;
     }
     QString YesNo() { return Text().compare(QStringLiteral("TRUE"), Qt::CaseInsensitive) == 0 ? "Y" : "N"; }
+    // After the last record the count announced only empty lines may follow: a count smaller
+    // than the records would drop the others unseen.
+    void End()
+    {
+        for (; !AtEnd(); ++m_next)
+            if (!m_lines.at(m_next).trimmed().isEmpty())
+                throw TReadStop{Where(m_next + 1) + QStringLiteral(": ") +
+                                QCoreApplication::translate(
+                                    "Upgrade", "the file holds more records than its count says.")};
+    }
 
 private:
     QString m_name;
@@ -579,6 +589,7 @@ bool ReadUpgradeSet(const QString &Folder, const TUpgradeGroups &Groups, TUpgrad
         TTv4Reader reader(QFileInfo(p).fileName(), l);
         try {
             Parse(reader);
+            reader.End();
         } catch (const TReadStop &stop) {
             if (Error)
                 *Error = stop.Text + u'\n' + QCoreApplication::translate("Upgrade", "Nothing was changed.");
@@ -1060,9 +1071,22 @@ bool TUpgradeWriter::Run()
     if (g.UserSires && m_set.HasSires) {
         if (m_progress)
             m_progress(0, 0);
-        if (!empty({QStringLiteral("USER_SIRES")}))
+        // A file whose lines are all refused (not a sire list at all) leaves the user's list.
+        if (!Exec(QStringLiteral("SAVEPOINT UPGRADESIRES"), {}) || !empty({QStringLiteral("USER_SIRES")}))
             return false;
         WriteSires();
+        if (!m_set.Sires.isEmpty() && m_result.SiresRejected >= m_result.SiresProcessed) {
+            Exec(QStringLiteral("ROLLBACK TO SAVEPOINT UPGRADESIRES"), {});
+            m_result.SiresKept = true;
+            const QString text = QCoreApplication::translate(
+                                     "Upgrade", "No line of %1 was accepted: the user sires were left as "
+                                                "they were.")
+                                     .arg(Tv4::UserSires);
+            Both(text, QStringLiteral("No line of %1 was accepted: the user sires were left as they were.")
+                           .arg(Tv4::UserSires));
+            m_result.Errors << text;
+        }
+        Exec(QStringLiteral("RELEASE SAVEPOINT UPGRADESIRES"), {});
     }
     if (g.HerdProfiles) {
         if (!empty({QStringLiteral("PENDING_DAMS"), QStringLiteral("APPLICATIONS"),

@@ -5,13 +5,16 @@
 // Two steps. Reading (pure, no database): every file of the checked groups is read whole and
 // turned into the rows of the new tables: the key maps (old tag type and account keys to new
 // ones) are built in memory, since the groups' tables are emptied first and the new keys are
-// numbered from 1; a value that is not a number where one is expected, or an unknown format
-// version, stops the reading with the file and line, and nothing is touched. Writing: one
+// numbered from 1; a value that is not a number where one is expected, a file that ends inside
+// a record or holds more records than its count says, or an unknown format version, stops the
+// reading with the file and line, and nothing is touched. Writing: one
 // transaction empties the tables of the checked groups and fills them (sires, tag types,
 // accounts with their series and groups, the shared series and groups, then the pending
 // applications with their dams), each record in a savepoint of its own so a failed insert is
 // reported and the run goes on; the pending applications are rated last, when every series
-// and group they may use is in place, and the whole is committed once.
+// and group they may use is in place, and the whole is committed once. A sires file with lines
+// of which none is accepted leaves the user's sires as they were (and says so); an empty one
+// empties them.
 
 #include <QDate>
 #include <QList>
@@ -115,6 +118,7 @@ struct TUpgradeResult {
     QString Error;          // why nothing changed (user's language)
     QStringList Missing;    // the messages of files that were missing
     int SiresProcessed = 0, SiresRejected = 0, SiresAdded = 0;
+    bool SiresKept = false; // no line of the sires file was accepted: USER_SIRES was left as it was
     int AppsProcessed = 0, AppsRejected = 0, AppsInserted = 0;
     int TagTypes = 0, Accounts = 0, Series = 0, Groups = 0;
     QStringList Errors; // inserts that failed (user's language), for one box at the end

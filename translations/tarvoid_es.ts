@@ -65,6 +65,14 @@
         <source>Errors trying to RESTORE the DataBase. Your DataBase could not be opened before the RESTORE either.</source>
         <translation>Errores tratando de RESTAURAR la Base de Datos. Su Base de Datos tampoco se podía abrir antes de la RESTAURACION.</translation>
     </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase: the restored DataBase does not open.</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos: la Base de Datos restaurada no se puede abrir.</translation>
+    </message>
+    <message>
+        <source>Errors trying to RESTORE the DataBase: the restored DataBase does not open, and your DataBase could not be put back in its place. It is kept in:</source>
+        <translation>Errores tratando de RESTAURAR la Base de Datos: la Base de Datos restaurada no se puede abrir, y su Base de Datos no pudo ser devuelta a su lugar. Se guarda en:</translation>
+    </message>
 </context>
 <context>
     <name>CalfNaming</name>
@@ -73,6 +81,25 @@
 Random name parts stay empty until the list is restored.</source>
         <translation>La lista de nombres &quot;%1&quot; no existe o está vacía.
 Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.</translation>
+    </message>
+</context>
+<context>
+    <name>DatabaseCopies</name>
+    <message>
+        <source>The TARVOID Database was missing: it was put back from its copy %1, kept by a RESTORE.</source>
+        <translation>Faltaba la Base de Datos TARVOID: se repuso desde su copia %1, guardada por una RESTAURACION.</translation>
+    </message>
+    <message>
+        <source>The last RESTORE was interrupted before it replaced your DataBase: your DataBase was NOT changed.</source>
+        <translation>La última RESTAURACION se interrumpió antes de reemplazar su Base de Datos: su Base de Datos NO fue cambiada.</translation>
+    </message>
+    <message>
+        <source>The last RESTORE was interrupted after it replaced your DataBase with the Backup File.</source>
+        <translation>La última RESTAURACION se interrumpió después de reemplazar su Base de Datos con el Archivo de Respaldo.</translation>
+    </message>
+    <message>
+        <source>The last RESTORE was interrupted after it replaced your DataBase with the Backup File. Your DataBase from before the RESTORE is kept in %1.</source>
+        <translation>La última RESTAURACION se interrumpió después de reemplazar su Base de Datos con el Archivo de Respaldo. Su Base de Datos de antes de la RESTAURACION se guarda en %1.</translation>
     </message>
 </context>
 <context>
@@ -984,6 +1011,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>The herd account %1 is being submitted on another computer. Try again when that submission has ended.</source>
         <translation>La cuenta de hato %1 se está enviando en otra computadora. Intente de nuevo cuando ese envío haya terminado.</translation>
     </message>
+    <message>
+        <source>These files reached the Corvanta FTP Site whole but could not be given their names yet: %1. The next transmission of account %2 gives them their names.</source>
+        <translation>Estos archivos llegaron completos al Sitio FTP de Corvanta pero aún no se les pudo dar su nombre: %1. La próxima transmisión de la cuenta %2 les dará su nombre.</translation>
+    </message>
 </context>
 <context>
     <name>TDatabaseLocation</name>
@@ -1882,6 +1913,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>The Restore Process Failed. Please read the message about your DataBase.</source>
         <translation>El Proceso de Restauración Falló. Por favor lea el mensaje sobre su Base de Datos.</translation>
+    </message>
+    <message>
+        <source>Your DataBase from before the RESTORE is kept in %1.</source>
+        <translation>Su Base de Datos de antes de la RESTAURACION se guarda en %1.</translation>
     </message>
 </context>
 <context>
@@ -5669,6 +5704,14 @@ Do you want to replace it?</source>
     <message>
         <source>The database is not open; nothing was changed.</source>
         <translation>La base de datos no está abierta; no se cambió nada.</translation>
+    </message>
+    <message>
+        <source>the file holds more records than its count says.</source>
+        <translation>el archivo contiene más registros de los que indica su cantidad.</translation>
+    </message>
+    <message>
+        <source>No line of %1 was accepted: the user sires were left as they were.</source>
+        <translation>No se aceptó ninguna línea de %1: los sementales del usuario quedaron como estaban.</translation>
     </message>
 </context>
 </TS>

@@ -1,5 +1,7 @@
 // The start-up schema checks and the pending reference updates, on real database files: the
-// delivered one, and an older layout built by its own creation script.
+// delivered one, and an older layout built by its own creation script. The checks make the
+// program's own tables and heal one that cannot be read; a start killed at any step of them
+// leaves the rest to the next start, after which a submission runs.
 #include "TestSupport.h"
 
 #include "SchemaChecks.h"
@@ -8,10 +10,13 @@
 #include "TarvoLanguage.h"
 #include "TarvoLog.h"
 #include "TarvoMessages.h"
+#include "submission/SubmissionRun.h"
 
+#include <QDeadlineTimer>
 #include <QFile>
 #include <QLabel>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -114,6 +119,53 @@ void MakeOldLayoutDatabase(const TempProgramFolder &folder)
     isql.start("isql-fb", {"-b", "-q", "-i", script});
     QVERIFY(isql.waitForFinished(60000));
     QVERIFY2(isql.exitCode() == 0, isql.readAllStandardError().constData());
+}
+// Starts the program on the folder's database with TARVOID_FAULT_POINT=Point: true when it was
+// killed there, false when its start-up checks ended without reaching it (the program is then
+// ended by the test).
+bool StartKilledAt(const TempProgramFolder &Folder, const QString &Point)
+{
+    const QString log = Folder.file("TarvoLog.log");
+    const qint64 mark = QFileInfo(log).size();
+    QProcess program;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert("TARVOID_HOME", Folder.path());
+    env.insert("QT_QPA_PLATFORM", "offscreen");
+    env.insert("TARVOID_FAULT_POINT", Point);
+    program.setProcessEnvironment(env);
+    program.start(TARVO_PROGRAM_DIR "/tarvoid");
+    QDeadlineTimer deadline(60000);
+    while (!program.waitForFinished(50) && !deadline.hasExpired())
+        if (ReadAll(log).mid(mark).contains("Database integrity test finalized.")) {
+            program.kill();
+            program.waitForFinished();
+            return false;
+        }
+    if (program.state() != QProcess::NotRunning) {
+        program.kill();
+        program.waitForFinished();
+        return false;
+    }
+    return program.exitStatus() == QProcess::CrashExit;
+}
+
+QStringList WithoutView(QStringList Layout)
+{
+    Layout.erase(std::remove_if(Layout.begin(), Layout.end(),
+                                [](const QString &l) { return l.startsWith("APPREVIEW "); }),
+                 Layout.end());
+    return Layout;
+}
+
+// The columns of the program's own tables, as the catalogue has them.
+QStringList OwnLayout()
+{
+    QStringList own;
+    for (const QString &line : Layout(DmdTarvoData->database()))
+        if (line.startsWith("SUBMIT_RUNS ") || line.startsWith("SCHEMA_CHECKED ") ||
+            line.startsWith("TARVO_LOCKS "))
+            own << line;
+    return own;
 }
 } // namespace
 
@@ -263,6 +315,100 @@ private Q_SLOTS:
         mark = LogSize();
         RunSchemaChecks();
         QVERIFY(!LogSince(mark).join('\n').contains("Index "));
+    }
+
+    // The program's own tables: a missing one is made, one of an earlier version gets its new
+    // column and keeps its rows, one that cannot be read (another layout) is made again; logged,
+    // with no box. The tables of the association's layout are never dropped.
+    void ownTablesAreMadeAndHealed()
+    {
+        TempProgramFolder folder;
+        folder.connect();
+        const QStringList delivered = OwnLayout();
+        QCOMPARE(delivered.size(), 10);
+        for (const char *sql :
+             {"Drop Table TARVO_LOCKS", "Drop Table SUBMIT_RUNS",
+              "Create Table SUBMIT_RUNS (FACCNMBR CHAR(8) Not Null, FACCCODE VARCHAR(10) Not Null, FSEQUENT "
+              "Integer Not Null, FSUBTYPE Integer Not Null, FFOLDER VARCHAR(1000), FRUNDATE Timestamp Not "
+              "Null, "
+              "FSTATE CHAR(1) Not Null)",
+              "Insert Into SUBMIT_RUNS Values ('1234561 ', '123456', 4, 1, Null, '2024-04-05 10:30:15', 'C')",
+              "Drop Table SCHEMA_CHECKED", "Create Table SCHEMA_CHECKED (FJUNK Integer)",
+              "Insert Into SCHEMA_CHECKED Values (1)"}) {
+            QSqlError error;
+            QVERIFY2(DmdTarvoData->execSql(sql, {}, &error) && DmdTarvoData->hardCommit(),
+                     qPrintable(error.text()));
+        }
+        TarvoLogStartSession();
+        const qint64 mark = LogSize();
+        RunSchemaChecks();
+        QVERIFY2(DialogSeam::shown().isEmpty(),
+                 DialogSeam::shown().isEmpty() ? "" : qPrintable(DialogSeam::shown().first().text));
+        QCOMPARE(OwnLayout(), delivered);
+        QCOMPARE(One("Select FSEQUENT || FSTATE || Coalesce(FNOTSENT, '-') From SUBMIT_RUNS"),
+                 QString("4C-"));
+        QCOMPARE(One("Select Count(*) From SCHEMA_CHECKED"), QString("0"));
+        const QStringList lines = LogSince(mark);
+        for (const char *line : {"Table TARVO_LOCKS DOES NOT exist. Proceed to create it.",
+                                 "Field FNOTSENT DOES NOT exist in SUBMIT_RUNS. Proceed to create it.",
+                                 "Table SCHEMA_CHECKED CANNOT be read. Proceed to create it again."})
+            QVERIFY2(lines.contains(line), line);
+        QVERIFY(!lines.join('\n').contains("SUBMIT_RUNS CANNOT"));
+
+        // The next start finds nothing to do.
+        const qint64 again = LogSize();
+        RunSchemaChecks();
+        QVERIFY(!LogSince(again).join('\n').contains("Proceed"));
+    }
+
+    // An older file whose every start is killed at a step of the checks, once before the
+    // step's commit (it stays undone) and once after it (done), until a start finds nothing
+    // left to do: the next start completes the layout (the program's own tables too) with no
+    // box, and a submission runs.
+    void checksKilledAtEveryStepAreCompleted()
+    {
+        QStringList expected;
+        {
+            TempProgramFolder delivered;
+            delivered.connect();
+            expected = WithoutView(Layout(DmdTarvoData->database(), "SUBMIT"));
+        }
+        TempProgramFolder folder;
+        MakeOldLayoutDatabase(folder);
+        int steps = 0;
+        while (StartKilledAt(folder, "schema-executed#1")) {
+            QVERIFY2(StartKilledAt(folder, "schema-committed#1"), qPrintable(QString::number(steps)));
+            QVERIFY(++steps < 100);
+        }
+
+        folder.connect();
+        TarvoLogStartSession();
+        const qint64 mark = LogSize();
+        RunSchemaChecks();
+        QVERIFY2(DialogSeam::shown().isEmpty(),
+                 DialogSeam::shown().isEmpty() ? "" : qPrintable(DialogSeam::shown().first().text));
+        QVERIFY(!LogSince(mark).join('\n').contains("Proceed"));
+        QCOMPARE(WithoutView(Layout(DmdTarvoData->database(), "SUBMIT")), expected);
+        QCOMPARE(Columns("SUBMIT").first(), QString("FACCCODE"));
+        QCOMPARE(Columns("APPLICATIONS").mid(56, 4),
+                 (QStringList{"FREQCOCO", "FGENTEST", "FATTTYPE", "FAPPISOK"}));
+        // A column killed out of its position got its rows' values when its step was finished.
+        QCOMPARE(One("Select FREQCOCO || FGENTEST From APPLICATIONS Where FMNGMTID = 101"), QString("N0"));
+        QCOMPARE(One("Select FACCCODE From SUBMIT"), QString("123456"));
+        QCOMPARE(One("Select Count(*) From TQ_LANGUAGES"), QString("2"));
+        QCOMPARE(FLanguage, 1);
+
+        LoadReferenceArrays();
+        QTemporaryDir chosen;
+        TSubmitOptions o;
+        o.AccNmbr = "1234561";
+        o.Folder = chosen.path();
+        const TSubmissionOutcome run = RunSubmission(o);
+        QVERIFY2(run.Done, qPrintable(run.Failure));
+        QCOMPARE(run.Names.SubFile, QString("123456.004"));
+        QVERIFY(QFile::exists(chosen.filePath("123456.004")));
+        QCOMPARE(One("Select Count(*) From SUBMIT_RUNS"), QString("0"));
+        QVERIFY2(steps >= 20, qPrintable(QString::number(steps))); // the steps of an older file
     }
 
     void languageChoiceSurvivesARestartAndAMissingChoiceIsReported()

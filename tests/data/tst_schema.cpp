@@ -163,10 +163,13 @@ private Q_SLOTS:
                        "AND RDB$VIEW_BLR IS NULL ORDER BY 1"));
         while (q.next())
             user << q.value(0).toString().trimmed();
-        QCOMPARE(user, (QStringList{"APPLICATIONS", "BREEDS", "COUNTRIES", "HERD_ACCOUNT", "IMPORTS",
-                                    "MASTER_SIRES", "PENDING_DAMS", "SKETCH_PHOTOS", "SUBMIT",
-                                    "TAG_ASSIGNMENT", "TAG_PICTURES", "TAG_SERIES", "TAG_TYPES",
-                                    "TQ_LANGUAGES", "UPDATES_CTL", "USER_OPTIONS", "USER_SIRES"}));
+        // The association's tables, and the program's own (submissions in progress, the versions
+        // that checked a shared database, the locks of work that spans several commits).
+        QCOMPARE(user, (QStringList{"APPLICATIONS",  "BREEDS",       "COUNTRIES",    "HERD_ACCOUNT",
+                                    "IMPORTS",       "MASTER_SIRES", "PENDING_DAMS", "SCHEMA_CHECKED",
+                                    "SKETCH_PHOTOS", "SUBMIT",       "SUBMIT_RUNS",  "TAG_ASSIGNMENT",
+                                    "TAG_PICTURES",  "TAG_SERIES",   "TAG_TYPES",    "TARVO_LOCKS",
+                                    "TQ_LANGUAGES",  "UPDATES_CTL",  "USER_OPTIONS", "USER_SIRES"}));
     }
 
     void columnsInOrder_data()

@@ -3,8 +3,10 @@
 // there), started again, and the association's side is checked: no application in two
 // submission files, no file under a real name that is not whole, no sequence number used up
 // by a run that did not commit, nothing left under a pending name once the next run is done.
-// A server that dies in the middle of an upload, and a commit refused after the files reached
-// the server, leave every application pending and no file under a real name.
+// A server that dies in the middle of a file of the package never leaves a cut file under a real
+// name, nor later: the next transmit names the whole ones and takes the cut one away. A commit
+// refused after the files reached the server, or a refused update of the run's row, leaves every
+// application pending and no file under a real name.
 
 #include "DbFixtures.h"
 #include "TestSupport.h"
@@ -22,6 +24,7 @@
 
 #include <QDir>
 #include <QProcess>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSqlQuery>
 #include <QTemporaryDir>
@@ -144,11 +147,11 @@ FtpSettings Settings(const FtpServer &Server)
     return s;
 }
 
-TTransmitResult Transmit(FtpSession &Session)
+TTransmitResult Transmit(FtpSession &Session, const QString &Message = "Please call O'Neil")
 {
     TSubmitOptions o;
     o.AccNmbr = Account;
-    o.Message = "Please call O'Neil";
+    o.Message = Message;
     TTransmitUi ui;
     ui.ShowErrors = false;
     ui.LoadTables = false;
@@ -170,8 +173,10 @@ private Q_SLOTS:
     void killedTransmitting();
     void recoveredAtTheNextStart_data();
     void recoveredAtTheNextStart();
-    void serverDiesMidUpload();
+    void serverDiesDuringAFile_data();
+    void serverDiesDuringAFile();
     void commitRefusedAfterTheUpload();
+    void runRowRefused();
     void ctrlCStopsATransmitCleanly();
 
 private:
@@ -316,38 +321,96 @@ void TestExactlyOnce::recoveredAtTheNextStart()
     }
 }
 
-// The server goes away in the middle of the submission file: the run is undone, the partial
-// copy never bears the real name, and the next transmit takes it away and sends all.
-void TestExactlyOnce::serverDiesMidUpload()
+void TestExactlyOnce::serverDiesDuringAFile_data()
 {
-    // Enough records that the submission file takes a while at the session's speed.
-    for (int id = 2000; id < 4000; ++id)
-        QVERIFY(AddApplication(id, Account));
+    QTest::addColumn<QString>("file");      // the large one, during whose upload the server dies
+    QTest::addColumn<QStringList>("named"); // the names the server holds in the end
+    const QStringList all{"A12345(001).zip", "A12345.001", "A12345hf.001", "A12345rm.001"};
+    QTest::newRow("submission file") << "A12345.001" << all;
+    // The files after the cut one find no server either: only the submission file arrived.
+    QTest::newRow("message file") << "A12345rm.001" << QStringList{"A12345.001"};
+    QTest::newRow("picture package") << "A12345(001).zip"
+                                     << QStringList{"A12345.001", "A12345hf.001", "A12345rm.001"};
+}
+
+// The server dies while one file of the package travels. A cut submission file undoes the run
+// and the next transmit sends everything. Otherwise the submission stands: the cut file is said
+// NOT SENT, the whole ones wait on the server under their pending names and the run says so
+// instead of success; the next transmit names them and takes the cut file away, never naming
+// it. In the end the server holds the archived files byte for byte and nothing pending.
+void TestExactlyOnce::serverDiesDuringAFile()
+{
+    QFETCH(QString, file);
+    QFETCH(QStringList, named);
+    QString message = "Please call O'Neil";
+    if (file == "A12345.001") {
+        for (int id = 2000; id < 3500; ++id)
+            QVERIFY(AddApplication(id, Account));
+    } else if (file == "A12345rm.001") {
+        for (int line = 0; line < 2000; ++line)
+            message += QStringLiteral("\nLine %1 of a long message to the association: Ñandú ").arg(line);
+    } else {
+        QRandomGenerator random(34);
+        QByteArray picture(300 * 1024, Qt::Uninitialized);
+        for (char &c : picture)
+            c = char(random.bounded(256));
+        QVERIFY(ExecSql("Update SKETCH_PHOTOS Set FATTIMAG = :I Where FATTNMBR = '1'",
+                        {{"I", QByteArray(1, 3) + picture}}));
+    }
+    const QString tarvo = m_server->path("tarvo");
     {
         FtpSettings settings = Settings(*m_server);
-        settings.maxSpeed = 48 * 1024;
+        settings.maxSpeed = 512 * 1024;
         FtpSession session(settings);
         connect(&session, &FtpSession::Progress, this, [this](qint64 done, qint64 total) {
-            if (done > 0 && done < total && m_server->running())
+            if (total > 100 * 1024 && done > 0 && done < total && m_server->running())
                 m_server->stop();
         });
-        const TTransmitResult r = Transmit(session);
+        const TTransmitResult r = Transmit(session, message);
         QVERIFY2(!m_server->running(), qPrintable(r.ErrorText));
-        QVERIFY(!r.Outcome.Done);
+        QVERIFY(r.NotSent.contains(file));
+        QVERIFY(Delivered(tarvo).SubmissionFiles.isEmpty());
+        QVERIFY(QDir(tarvo).entryList({"A12345*"}, QDir::Files).isEmpty()); // no real name at all
+        if (file == "A12345.001") {
+            QVERIFY(!r.Outcome.Done);
+            QCOMPARE(SubmittedIds(), QList<int>());
+            QCOMPARE(QDir(ArchiveFolder()).entryList(QDir::Files), QStringList());
+        } else {
+            QVERIFY(r.Outcome.Done);
+            QVERIFY(!r.Ok());
+            QCOMPARE(SubmittedIds(), Ready);
+            QVERIFY(r.Uploaded.isEmpty());
+            QStringList waiting = named;
+            waiting.sort();
+            QStringList told = r.Waiting;
+            told.sort();
+            QCOMPARE(told, waiting);
+            QVERIFY2(
+                r.ErrorText.contains("could not be given their names yet: " + r.Waiting.join(", ") +
+                                     ". The next transmission of account A12345 gives them their names."),
+                qPrintable(r.ErrorText));
+            QVERIFY2(r.ErrorText.contains(FileNotSentText(r.Outcome.Names, file)), qPrintable(r.ErrorText));
+        }
     }
-    QCOMPARE(SubmittedIds(), QList<int>());
-    QCOMPARE(Delivered(m_server->path("tarvo")).SubmissionFiles, QStringList());
-    QCOMPARE(QDir(ArchiveFolder()).entryList(QDir::Files), QStringList());
 
     QVERIFY2(m_server->start(), qPrintable(m_server->error()));
     FtpSession session(Settings(*m_server));
-    const TTransmitResult r = Transmit(session);
-    QVERIFY2(r.Outcome.Done, qPrintable(r.ErrorText));
-    const TDelivery after = Delivered(m_server->path("tarvo"));
+    const TTransmitResult r = Transmit(session, message);
+    if (file == "A12345.001")
+        QVERIFY2(r.Outcome.Done && r.NotSent.isEmpty() && r.Waiting.isEmpty(), qPrintable(r.ErrorText));
+    else
+        QVERIFY2(r.Outcome.Nothing, qPrintable(r.ErrorText));
+    QList<int> submitted = Ready;
+    for (int id = 2000; file == "A12345.001" && id < 3500; ++id)
+        submitted << id;
+    QCOMPARE(SubmittedIds(), submitted);
+    const TDelivery after = Delivered(tarvo);
     QVERIFY2(after.Problems.isEmpty(), qPrintable(after.Problems.join("; ")));
-    QCOMPARE(after.SubmissionFiles, QStringList{"A12345.001"});
     QCOMPARE(after.Pending, QStringList());
-    QCOMPARE(after.Ids.size(), 2003);
+    QCOMPARE(QDir(tarvo).entryList(QDir::Files, QDir::Name), named);
+    for (const QString &name : named)
+        QVERIFY2(m_server->read("tarvo/" + name) == ReadAll(ArchiveFolder() + name), qPrintable(name));
+    QVERIFY(QFileInfo(ArchiveFolder() + file).size() > 100 * 1024); // the archive keeps it whole
     QCOMPARE(QueryRows("Select Count(*) From SUBMIT_RUNS"), QStringList{"0"});
 }
 
@@ -379,6 +442,40 @@ void TestExactlyOnce::commitRefusedAfterTheUpload()
     QVERIFY2(r.Outcome.Done, qPrintable(r.ErrorText));
     QCOMPARE(Delivered(m_server->path("tarvo")).SubmissionFiles, QStringList{"A12345.001"});
     QCOMPARE(SubmittedIds(), Ready);
+}
+
+// The run's row cannot be marked committed (a trigger refuses it): the marking goes with it, so
+// no application is submitted, no file bears a real name, and the next run sends them all.
+void TestExactlyOnce::runRowRefused()
+{
+    QVERIFY(ExecSql("Create Exception E_NO_RUN 'The run is refused.'"));
+    QVERIFY(ExecSql("Create Trigger T_NO_RUN For SUBMIT_RUNS Before Update As Begin "
+                    "If (New.FSTATE = 'C') Then Exception E_NO_RUN; End"));
+    QTemporaryDir chosen;
+    TSubmitOptions o;
+    o.AccNmbr = Account;
+    o.SubType = SubTypeCustom;
+    o.Folder = chosen.path();
+    o.Message = "Please call O'Neil";
+    const TSubmissionOutcome refused = RunSubmission(o);
+    QVERIFY(!refused.Done);
+    QVERIFY2(
+        refused.Failure.contains("Errors trying to Open SUBMIT RUNS TABLE for Recording the Submission."),
+        qPrintable(refused.Failure));
+    QCOMPARE(SubmittedIds(), QList<int>());
+    QCOMPARE(QueryRows("Select Count(*) From PENDING_DAMS Where FDAMSUBM = 'Y'"), QStringList{"0"});
+    QCOMPARE(QueryRows("Select Count(*) From SKETCH_PHOTOS Where FATTDATE Is Not Null"), QStringList{"0"});
+    QCOMPARE(QueryRows("Select Count(*) From SUBMIT"), QStringList{"0"});
+    QCOMPARE(QueryRows("Select Coalesce(FSUBCOUN, 0) From HERD_ACCOUNT"), QStringList{"0"});
+    QCOMPARE(QDir(chosen.path()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QDir(ArchiveFolder()).entryList(QDir::Files), QStringList());
+    QCOMPARE(QueryRows("Select Count(*) From SUBMIT_RUNS"), QStringList{"0"});
+
+    QVERIFY(ExecSql("Drop Trigger T_NO_RUN"));
+    const TSubmissionOutcome sent = RunSubmission(o);
+    QVERIFY2(sent.Done, qPrintable(sent.Failure));
+    DmdTarvoData->disconnect();
+    CheckFinished(chosen.path());
 }
 
 // Ctrl+C during the upload of a slow line stops the companion within seconds; the run is

@@ -166,7 +166,8 @@ QStringList Errors()
 }
 
 // A server that misbehaves with one file name: "cut" keeps only half of an upload, "refuse"
-// does not store it, "cut-keep" cuts it and refuses to delete it.
+// does not store it, "cut-keep" cuts it and refuses to delete it; "no-rename" refuses to rename
+// any file.
 class FaultyServer {
 public:
     bool start(const QString &Root, const QString &Mode, const QString &Name)
@@ -187,6 +188,11 @@ class Handler(FTPHandler):
         if mode.startswith('cut') and os.path.basename(file) == name:
             with open(file, 'r+b') as f:
                 f.truncate(os.path.getsize(file) // 2)
+    def ftp_RNFR(self, path):
+        if mode == 'no-rename':
+            self.respond('550 Renaming is not allowed.')
+            return
+        return FTPHandler.ftp_RNFR(self, path)
     def ftp_DELE(self, path):
         if mode == 'cut-keep':
             self.respond('550 Permission denied.')
@@ -264,6 +270,8 @@ private Q_SLOTS:
     void screenTransmits();
     void escapeStopsTheScreensTransmit();
     void cliTransmits();
+    void cliSaysWhatWaits();
+    void screenSaysWhatWaitsInSpanish();
 
 private:
     TTransmitResult Transmit(const FtpSettings &Settings, const std::function<void(int)> &Progress = {});
@@ -302,6 +310,8 @@ void TestTransmit::cleanup()
     m_folder.reset();
     FtpServer::forgetProgramServer();
     TFrmSubmitApps::Transmit = nullptr;
+    if (FLanguage == 2)
+        ApplyLanguage(1);
 }
 
 TTransmitResult TestTransmit::Transmit(const FtpSettings &Settings, const std::function<void(int)> &Progress)
@@ -481,6 +491,11 @@ void TestTransmit::enclosedFileNotArriving_data()
     QTest::newRow("tests request cut short") << "cut"
                                              << "A12345hf.001"
                                              << "Enclosed File WAS NOT SENT! Please, Contact CORVANTA...";
+    // The cut copy stays on the server under its pending name: never named.
+    QTest::newRow("message cut short, the copy stays")
+        << "cut-keep"
+        << "A12345rm.001"
+        << "Your MESSAGE WAS NOT SENT! Please, Contact CORVANTA...";
 }
 
 void TestTransmit::enclosedFileNotArriving()
@@ -503,6 +518,85 @@ void TestTransmit::enclosedFileNotArriving()
     QCOMPARE(r.ErrorText.section('\n', 0, 0),
              "File: " + QDir::toNativeSeparators(ArchiveFolder() + name) + " " + sentence);
     QCOMPARE(Errors(), QStringList{r.ErrorText});
+    QVERIFY(r.Waiting.isEmpty());
+    // A later transmit neither names the cut copy nor tells of it again.
+    DialogSeam::clear();
+    const TTransmitResult later = Transmit(Settings(faulty.port()));
+    QVERIFY(later.Outcome.Nothing);
+    QVERIFY(!m_server->exists("tarvo/" + name));
+    QVERIFY2(!later.ErrorText.contains("NOT SENT"), qPrintable(later.ErrorText));
+}
+
+// The server takes the files whole but cannot give them their names (here it refuses to rename;
+// a server that goes away does the same): the submission stands, but the companion says which
+// files wait (exit status 3), and the next transmission names them.
+void TestTransmit::cliSaysWhatWaits()
+{
+    FaultyServer faulty;
+    QVERIFY(faulty.start(m_server->root(), "no-rename", QString()));
+    qputenv("TARVOID_FTP_HOST", "127.0.0.1");
+    qputenv("TARVOID_FTP_PORT", QByteArray::number(faulty.port()));
+    // A fresh copy, opened after the servers started: they hold no lock on it.
+    m_folder = std::make_unique<TempProgramFolder>();
+    m_folder->connect();
+    SetStamps();
+    AddFixture();
+    DmdTarvoData->disconnect();
+    QProcess p;
+    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"),
+            {"submit", "--account", Account, "--internet", "--message", "Please call O'Neil"});
+    QVERIFY(p.waitForFinished(120000));
+    const QString out = QString::fromUtf8(p.readAllStandardOutput());
+    const QString err = QString::fromUtf8(p.readAllStandardError());
+    QCOMPARE(p.exitCode(), 3);
+    QVERIFY2(
+        out.endsWith("waiting\tA12345.001\nwaiting\tA12345rm.001\nwaiting\tA12345hf.001\n"
+                     "waiting\tA12345(001).zip\nSUBMITTED 3\tIDENTIFIED 1\tTESTS 1\tPICTURES 2\tDAMS 1\n"),
+        qPrintable(out));
+    QVERIFY(!out.contains("uploaded"));
+    QVERIFY2(err.contains(
+                 "These files reached the Corvanta FTP Site whole but could not be given their names yet: "
+                 "A12345.001, A12345rm.001, A12345hf.001, A12345(001).zip. The next transmission of "
+                 "account A12345 gives them their names."),
+             qPrintable(err));
+    QVERIFY(Files(m_server->path("tarvo")).filter(QRegularExpression("^A12345")).isEmpty());
+
+    m_server->pointProgramHere();
+    p.start(QStringLiteral(TARVO_PROGRAM_DIR "/tarvoid-cli"), {"submit", "--account", Account, "--internet"});
+    QVERIFY(p.waitForFinished(120000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(QString::fromUtf8(p.readAllStandardOutput())
+                .contains("There are no applications of account A12345 to submit."));
+    QVERIFY(m_folder->connect());
+    CheckOnServer(1);
+    QCOMPARE(Marks(), Submitted);
+}
+
+// The Submit screen tells the same in the user's language.
+void TestTransmit::screenSaysWhatWaitsInSpanish()
+{
+    FaultyServer faulty;
+    QVERIFY(faulty.start(m_server->root(), "no-rename", QString()));
+    qputenv("TARVOID_FTP_HOST", "127.0.0.1");
+    qputenv("TARVOID_FTP_PORT", QByteArray::number(faulty.port()));
+    ApplyLanguage(2);
+    TFrmSubmitApps::Transmit = TransmitFromScreen;
+    PActNmbr = Account;
+    auto screen = std::make_unique<TFrmSubmitApps>();
+    screen->show();
+    QVERIFY(QTest::qWaitForWindowExposed(screen.get()));
+    QTest::mouseClick(screen->findChild<QPushButton *>("btnTransmit"), Qt::LeftButton);
+    QVERIFY(screen->LastOutcome().Done);
+    const QStringList errors = Errors();
+    QCOMPARE(errors.size(), 1);
+    QVERIFY2(
+        errors.first().contains(QString::fromUtf8(
+            "Estos archivos llegaron completos al Sitio FTP de Corvanta pero aún no se les pudo dar su "
+            "nombre: A12345.001, A12345rm.001, A12345hf.001, A12345(001).zip. La próxima transmisión de la "
+            "cuenta A12345 les dará su nombre.")),
+        qPrintable(errors.first()));
+    screen->close();
+    ApplyLanguage(1);
 }
 
 void TestTransmit::connectionLostDuringTheRun_data()

@@ -1,11 +1,15 @@
 // Backup and restore through the engine's own services on a copy of the delivered database:
-// the routines, the screen and tarvoid-cli. A restore swaps in only a database proven whole;
-// a backup replaces the previous one only when complete.
+// the routines, the screen and tarvoid-cli. A restore swaps in only a database proven whole
+// and keeps the one it replaces under a dated name (the newest three); one that does not open
+// after the swap puts the kept one back; one killed at any moment never leaves the program
+// without a database and is told of at the next start. A backup replaces the previous one
+// only when complete.
 #include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "CliProcess.h"
 
+#include "core/DatabaseCopies.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -21,6 +25,7 @@
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSqlQuery>
 #include <QStandardPaths>
 #include <QStatusBar>
@@ -96,6 +101,23 @@ QStringList Strays(const QString &folder, const QStringList &expected)
     return found;
 }
 
+// The name of a kept copy of the database, without its folder.
+QString Name(const QString &Path)
+{
+    return QFileInfo(Path).fileName();
+}
+
+// The application rows of another database file (a kept copy), read on the data module's
+// connection, which then returns to the live file.
+QStringList ApplicationsOf(const QString &Database)
+{
+    const QString live = DmdTarvoData->databasePath();
+    if (!DmdTarvoData->connectTo(Database))
+        return {"cannot open " + Database};
+    const QStringList rows = Applications();
+    DmdTarvoData->connectTo(live);
+    return rows;
+}
 } // namespace
 
 class TestBackupRestore : public QObject {
@@ -116,6 +138,8 @@ private Q_SLOTS:
     }
     void cleanup()
     {
+        qunsetenv("TARVOID_FAULT_POINT");
+        RestoredFileFault = nullptr;
         ServiceLineFault = nullptr;
         CloseScreensForRestore = nullptr;
         m_folder.reset();
@@ -147,8 +171,11 @@ private Q_SLOTS:
         QVERIFY(DmdTarvoData->connected());
         QCOMPARE(Applications(), before);
         QCOMPARE(FLanguage, 2);
-        QVERIFY(QFileInfo::exists(m_folder->file("Data/TARVODB.GDB.bak")));
-        QCOMPARE(Strays(m_folder->file("Data"), {"TARVODB.GDB", "TARVODB.GDB.bak", "TarvoDB.gdk"}),
+        QVERIFY2(
+            QRegularExpression(R"(^TARVODB\.GDB\.\d{8}-\d{6}\.bak$)").match(Name(restore.Kept)).hasMatch(),
+            qPrintable(restore.Kept));
+        QCOMPARE(KeptCopies(TarvoDatabaseFile()), QStringList{restore.Kept});
+        QCOMPARE(Strays(m_folder->file("Data"), {"TARVODB.GDB", Name(restore.Kept), "TarvoDB.gdk"}),
                  QStringList());
         QVERIFY(!CountryCodes.isEmpty()); // the reference arrays were reloaded
     }
@@ -260,7 +287,155 @@ private Q_SLOTS:
         QVERIFY2(run.Ok, qPrintable(run.ErrorLog));
         QVERIFY(DmdTarvoData->connected());
         QCOMPARE(Applications(), rows);
-        QCOMPARE(ReadAll(m_folder->file("Data/TARVODB.GDB.bak")), QByteArray("a damaged database"));
+        QCOMPARE(ReadAll(run.Kept), QByteArray("a damaged database"));
+    }
+
+    // Every restore keeps the database it replaces under a name of its own: a second restore
+    // never overwrites the first one's copy. The newest three copies stay (an undated one of an
+    // earlier version counts by its time); the session's end message names the copy.
+    void restoresKeepEachEarlierDatabase()
+    {
+        QVERIFY(BackupDatabase(*DmdTarvoData, m_backup).Ok);
+        const QStringList backedUp = Applications();
+        const QString data = m_folder->file("Data/");
+        for (const char *old :
+             {"TARVODB.GDB.20200101-000000.bak", "TARVODB.GDB.20230505-120000.bak", "TARVODB.GDB.bak"})
+            QVERIFY(Write(data + old, "an old copy"));
+        QFile legacy(data + "TARVODB.GDB.bak");
+        QVERIFY(legacy.open(QIODevice::ReadWrite));
+        QVERIFY(
+            legacy.setFileTime(QDateTime(QDate(2021, 6, 1), QTime(8, 0)), QFileDevice::FileModificationTime));
+        legacy.close();
+
+        AddApp(55, "BEFORE THE FIRST RESTORE", "N");
+        QVERIFY(DmdTarvoData->hardCommit());
+        const QStringList beforeFirst = Applications();
+        const TToolRun first = RestoreDatabase(*DmdTarvoData, m_backup);
+        QVERIFY2(first.Ok, qPrintable(first.ErrorLog));
+        AddApp(66, "BEFORE THE SECOND RESTORE", "N");
+        QVERIFY(DmdTarvoData->hardCommit());
+        const QStringList beforeSecond = Applications();
+        const TToolRun second = RestoreDatabase(*DmdTarvoData, m_backup);
+        QVERIFY2(second.Ok, qPrintable(second.ErrorLog));
+
+        QVERIFY(first.Kept != second.Kept);
+        QCOMPARE(KeptCopies(TarvoDatabaseFile()),
+                 (QStringList{second.Kept, first.Kept, data + "TARVODB.GDB.20230505-120000.bak"}));
+        QCOMPARE(Applications(), backedUp);
+        QCOMPARE(ApplicationsOf(first.Kept), beforeFirst);
+        QCOMPARE(ApplicationsOf(second.Kept), beforeSecond);
+        QCOMPARE(Applications(), backedUp);
+    }
+
+    // The restored file takes the live name but does not open: the database from before goes
+    // back in its place and stays connected, and the message says it was not changed.
+    void restoredFileThatDoesNotOpenPutsTheOldOneBack()
+    {
+        QVERIFY(BackupDatabase(*DmdTarvoData, m_backup).Ok);
+        AddApp(55, "AFTER THE BACKUP", "N");
+        QVERIFY(DmdTarvoData->hardCommit());
+        const QStringList rows = Applications();
+        const QStringList metadata = Metadata();
+        int spoiled = 0;
+        RestoredFileFault = [&](const QString &database) {
+            ++spoiled;
+            QVERIFY(Write(database, QByteArray(8192, 'z')));
+        };
+        const TToolRun run = RestoreDatabase(*DmdTarvoData, m_backup);
+        RestoredFileFault = nullptr;
+        QCOMPARE(spoiled, 1);
+        QVERIFY(!run.Ok);
+        QVERIFY(!run.Lost);
+        QVERIFY2(
+            run.ErrorLog.startsWith("Errors trying to RESTORE the DataBase. Your DataBase was NOT changed."),
+            qPrintable(run.ErrorLog));
+        QVERIFY(DmdTarvoData->connected());
+        QCOMPARE(DmdTarvoData->databasePath(), TarvoDatabaseFile());
+        QCOMPARE(Applications(), rows);
+        QCOMPARE(Metadata(), metadata);
+        QCOMPARE(Strays(m_folder->file("Data"), {"TARVODB.GDB", "TarvoDB.gdk"}), QStringList());
+        // And the database still takes writes.
+        AddApp(56, "AFTER THE FAILED RESTORE", "N");
+        QVERIFY(DmdTarvoData->hardCommit());
+    }
+
+    // A restore killed before or after its swap: the program always finds a whole database at
+    // its next start, which says what happened and removes what the run left.
+    void killedRestoreIsToldAtTheNextStart_data()
+    {
+        QTest::addColumn<QString>("point");
+        QTest::addColumn<bool>("replaced");
+        QTest::newRow("killed before the swap") << "restore-kept" << false;
+        QTest::newRow("killed after the swap") << "restore-swapped" << true;
+    }
+    void killedRestoreIsToldAtTheNextStart()
+    {
+        QFETCH(QString, point);
+        QFETCH(bool, replaced);
+        QVERIFY(BackupDatabase(*DmdTarvoData, m_backup).Ok);
+        const QStringList backedUp = Applications();
+        AddApp(55, "AFTER THE BACKUP", "N");
+        QVERIFY(DmdTarvoData->hardCommit());
+        const QStringList current = Applications();
+        DmdTarvoData->disconnect();
+        qputenv("TARVOID_FAULT_POINT", point.toUtf8());
+        const TCliRun killed = RunToolsCli({"restore", m_backup});
+        qunsetenv("TARVOID_FAULT_POINT");
+        QCOMPARE(killed.exitCode, -1);
+
+        // The next start.
+        QVERIFY(!PutBackMissingDatabase(TarvoDatabaseFile())); // the live name was never empty
+        m_folder->connect();
+        DialogSeam::clear();
+        TidyDatabaseFolder(TarvoDatabaseFile());
+        QCOMPARE(DialogSeam::shown().size(), 1);
+        const QString told = DialogSeam::shown().first().text;
+        QCOMPARE(Applications(), replaced ? backedUp : current);
+        const QStringList kept = KeptCopies(TarvoDatabaseFile());
+        if (replaced) {
+            QCOMPARE(kept.size(), 1);
+            QCOMPARE(told, "The last RESTORE was interrupted after it replaced your DataBase with the Backup "
+                           "File. Your DataBase from before the RESTORE is kept in " +
+                               QDir::toNativeSeparators(kept.first()) + ".");
+            QCOMPARE(ApplicationsOf(kept.first()), current);
+        } else {
+            QCOMPARE(kept, QStringList());
+            QCOMPARE(told, QString("The last RESTORE was interrupted before it replaced your DataBase: your "
+                                   "DataBase was NOT changed."));
+        }
+        QStringList expected{"TARVODB.GDB", "TarvoDB.gdk"};
+        for (const QString &copy : kept)
+            expected << Name(copy);
+        QCOMPARE(Strays(m_folder->file("Data"), expected), QStringList());
+        // Told once.
+        DialogSeam::clear();
+        TidyDatabaseFolder(TarvoDatabaseFile());
+        QVERIFY(DialogSeam::shown().isEmpty());
+    }
+
+    // An earlier version's restore killed between its two renames left no live database, only
+    // the kept .bak and the hidden restored file, and a killed backup its partial file: the
+    // next start (here tarvoid-cli's) puts the kept database back and says so, and the
+    // program's start removes the leftovers.
+    void missingDatabaseIsPutBack()
+    {
+        const QStringList rows = Applications();
+        DmdTarvoData->disconnect();
+        const QString data = m_folder->file("Data/");
+        QVERIFY(QFile::rename(data + "TARVODB.GDB", data + "TARVODB.GDB.bak"));
+        QVERIFY(Write(data + ".TARVODB.GDB.0123456789ab.restore", QByteArray(4096, 'r')));
+        QVERIFY(Write(data + ".TarvoDB.gdk.ba9876543210.part", QByteArray(4096, 'p')));
+
+        const TCliRun rate = RunToolsCli({"rate"});
+        QVERIFY2(rate.exitCode == 0, qPrintable(rate.err));
+        QVERIFY2(rate.err.contains("The TARVOID Database was missing: it was put back from its copy " +
+                                   QDir::toNativeSeparators(data + "TARVODB.GDB.bak")),
+                 qPrintable(rate.err));
+        m_folder->connect();
+        QCOMPARE(Applications(), rows);
+        TidyDatabaseFolder(TarvoDatabaseFile());
+        QCOMPARE(Strays(data, {"TARVODB.GDB", "TARVODB.GDB.bak"}), QStringList());
+        QCOMPARE(ApplicationsOf(data + "TARVODB.GDB.bak"), rows); // a copy of its own, kept as it was
     }
 
     // A backup that fails part way, or whose folder is missing, keeps the previous backup
@@ -357,6 +532,12 @@ private Q_SLOTS:
         QTest::mouseClick(restore, Qt::LeftButton);
         QCOMPARE(status->currentMessage(), QString("RESTORE PROCESS CONCLUDED SUCCESSFULLY!"));
         QCOMPARE(Applications(), rows);
+        const QStringList kept = KeptCopies(TarvoDatabaseFile());
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(message->text(),
+                 "Restore Process Concluded Succesfully!\nYour DataBase from before the RESTORE "
+                 "is kept in " +
+                     QDir::toNativeSeparators(kept.first()) + ".");
         QVERIFY(form.close());
         TarvoLogClose();
         QVERIFY(QString::fromUtf8(ReadAll(VLogFile))
@@ -395,6 +576,10 @@ private Q_SLOTS:
 
         const TCliRun good = RunToolsCli({"restore", m_backup});
         QVERIFY2(good.exitCode == 0, qPrintable(good.err));
+        const QStringList kept = KeptCopies(TarvoDatabaseFile());
+        QCOMPARE(kept.size(), 1);
+        QCOMPARE(good.out, "restored\t" + QDir::toNativeSeparators(m_backup) + "\nkept\t" +
+                               QDir::toNativeSeparators(kept.first()) + "\n");
         m_folder->connect();
         QCOMPARE(Applications(), rows);
 

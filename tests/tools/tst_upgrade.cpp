@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRandomGenerator>
 #include <QtTest>
 
 namespace {
@@ -247,6 +248,16 @@ private Q_SLOTS:
                                         << "gives the format version \"6\", which this program does not know";
         QTest::newRow("file cut short") << "CommonTagAssignment.tv4" << 9 << QByteArray()
                                         << "CommonTagAssignment.tv4 ends inside a record";
+        // A count smaller than the records: the ones after it would be dropped unseen.
+        const QString more = ": the file holds more records than its count says.";
+        QTest::newRow("accounts count 3 made 1")
+            << "Accounts.tv4" << 6 << QByteArray("1") << "Accounts.tv4, line 95" + more;
+        QTest::newRow("accounts count 3 made 0")
+            << "Accounts.tv4" << 6 << QByteArray("0") << "Accounts.tv4, line 7" + more;
+        QTest::newRow("applications count 7 made 6")
+            << "PendingApps.tv4" << 6 << QByteArray("6") << "PendingApps.tv4, line 361" + more;
+        QTest::newRow("shared series count 1 made 0")
+            << "CommonTagSeries.tv4" << 7 << QByteArray("0") << "CommonTagSeries.tv4, line 8" + more;
     }
     void nothingChangedOnBadInput()
     {
@@ -315,6 +326,42 @@ private Q_SLOTS:
         QVERIFY(report.contains("NOTA: Después de revisar ésta bitácora"));
         QVERIFY(!report.contains("APLICACIONES PENDIENTES"));
         QVERIFY(QString::fromUtf8(ReadAll(VLogFile)).contains("TOTAL RECORDS PROCESSED : 7"));
+    }
+
+    // A sires file with lines of which none is a sire leaves the user's list as it was and says
+    // so; an empty one empties it.
+    void userSiresFileWithoutASire()
+    {
+        Seed();
+        QVERIFY(CopyFolder(Fixture("v5"), OldDataPath()));
+        const QString path = FindTv4File(OldDataPath(), "UserSires.tv4");
+        QRandomGenerator random(34);
+        QByteArray junk(3000, Qt::Uninitialized);
+        for (char &c : junk)
+            c = char(random.bounded(256));
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate) && file.write(junk) == junk.size());
+        file.close();
+        const QStringList sires = QueryRows("Select * From USER_SIRES");
+        QCOMPARE(sires.size(), 1);
+
+        const TUpgradeResult r = PerformUpgrade(OldDataPath(), {true, false});
+        QVERIFY2(r.Committed, qPrintable(r.Error));
+        QVERIFY(r.SiresKept);
+        QVERIFY(r.SiresProcessed > 0);
+        QCOMPARE(r.SiresRejected, r.SiresProcessed);
+        QCOMPARE(QueryRows("Select * From USER_SIRES"), sires);
+        const QString told = "No line of UserSires.tv4 was accepted: the user sires were left as they were.";
+        QVERIFY(r.Errors.contains(told));
+        QVERIFY(QString::fromUtf8(ReadAll(r.Report)).contains(told));
+        QVERIFY(QString::fromUtf8(ReadAll(VLogFile)).contains(told));
+
+        QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.close();
+        const TUpgradeResult emptied = PerformUpgrade(OldDataPath(), {true, false});
+        QVERIFY2(emptied.Committed, qPrintable(emptied.Error));
+        QVERIFY(!emptied.SiresKept);
+        QCOMPARE(QueryRows("Select Count(*) From USER_SIRES"), QStringList{"0"});
     }
 
     // "Herd Profiles" alone leaves the user's sires as they were.
