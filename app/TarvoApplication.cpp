@@ -15,6 +15,7 @@
 #include "submission/SubmissionRun.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QPointer>
 
 namespace {
@@ -46,6 +47,13 @@ void EndOnSignal(int Signal)
         (*MainWindow)->close();
     QApplication::quit();
 }
+QIcon TarvoIcon()
+{
+    QIcon icon;
+    for (int size : {16, 24, 32, 48, 64, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/tarvoid-%1.png").arg(size), QSize(size, size));
+    return icon;
+}
 } // namespace
 
 int RunTarvoID()
@@ -62,6 +70,9 @@ int RunTarvoID()
 
     QApplication::setApplicationName("Tarvo Identification System Ver.6");
     QApplication::setApplicationDisplayName("Tarvo Identification System Ver.6");
+    // The menu entry's name, by which the desktop pairs the windows with the entry and its icon.
+    QGuiApplication::setDesktopFileName("example.corvanta.TarvoID");
+    QApplication::setWindowIcon(TarvoIcon());
     // A second start comes to this copy at any time, also while the splash screen runs the
     // start-up checks: then the splash (the modal window of the moment) comes forward.
     QPointer<TFrmTarvoMain> shownMain;
