@@ -11,6 +11,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstring>
+#include <unistd.h>
 
 namespace {
 QString Problem;
@@ -50,9 +51,14 @@ bool CopyTree(const QString &From, const QString &To, QString *Why)
             *Why = entry.filePath() + QStringLiteral(": ") + source.errorString();
             return false;
         }
-        QFile::setPermissions(target, QFile::permissions(target) | QFileDevice::ReadOwner |
-                                          QFileDevice::WriteOwner | QFileDevice::ReadUser |
-                                          QFileDevice::WriteUser);
+        QFile copy(target);
+        copy.setPermissions(copy.permissions() | QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                            QFileDevice::ReadUser | QFileDevice::WriteUser);
+        // On disk before the folder takes its name: a crash must not leave an empty database.
+        if (!copy.open(QIODevice::ReadWrite) || ::fsync(copy.handle()) != 0) {
+            *Why = target + QStringLiteral(": ") + copy.errorString();
+            return false;
+        }
     }
     return true;
 }
