@@ -15,6 +15,7 @@
 #include "submission/SubmissionRun.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QIcon>
 #include <QPointer>
 
@@ -47,11 +48,13 @@ void EndOnSignal(int Signal)
         (*MainWindow)->close();
     QApplication::quit();
 }
+
+// The desktop icon's sizes, built into the program (desktop/icons).
 QIcon TarvoIcon()
 {
     QIcon icon;
-    for (int size : {16, 24, 32, 48, 64, 128, 256})
-        icon.addFile(QStringLiteral(":/icons/tarvoid-%1.png").arg(size), QSize(size, size));
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
     return icon;
 }
 } // namespace

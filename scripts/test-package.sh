@@ -49,6 +49,8 @@ put_back() {
     # Only what this install brought in and is still installed.
     local purge
     purge=$(comm -12 <(echo "$brought") <(installed_now) | tr '\n' ' ')
+    # tarvoid itself in any state dpkg still knows (removed, with files left).
+    dpkg-query -W -f='${Status}' tarvoid 2>/dev/null | grep -qv 'not-installed' && purge="$purge tarvoid"
     [ -n "$purge" ] && DEBIAN_FRONTEND=noninteractive apt-get purge -y -q $purge >/dev/null
   fi
   if id "$user" >/dev/null 2>&1; then
