@@ -16,6 +16,8 @@
 #include "submission/SubmissionRun.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QIcon>
 #include <QPointer>
 
 namespace {
@@ -47,6 +49,15 @@ void EndOnSignal(int Signal)
         (*MainWindow)->close();
     QApplication::quit();
 }
+
+// The desktop icon's sizes, built into the program (desktop/icons).
+QIcon TarvoIcon()
+{
+    QIcon icon;
+    for (const QFileInfo &file : QDir(QStringLiteral(":/icons")).entryInfoList(QDir::Files))
+        icon.addFile(file.filePath());
+    return icon;
+}
 } // namespace
 
 int RunTarvoID()
@@ -63,6 +74,9 @@ int RunTarvoID()
 
     QApplication::setApplicationName("Tarvo Identification System Ver.6");
     QApplication::setApplicationDisplayName("Tarvo Identification System Ver.6");
+    // The menu entry's name, by which the desktop pairs the windows with the entry and its icon.
+    QGuiApplication::setDesktopFileName("example.corvanta.TarvoID");
+    QApplication::setWindowIcon(TarvoIcon());
     // A second start comes to this copy at any time, also while the splash screen runs the
     // start-up checks: then the splash (the modal window of the moment) comes forward.
     QPointer<TFrmTarvoMain> shownMain;

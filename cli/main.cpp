@@ -1,5 +1,6 @@
 // tarvoid-cli: the command-line companion of TarvoID, for checking data from a shell or a
-// script against the program folder's database (TARVOID_HOME, else the executable's folder).
+// script against the program folder's database (the program's own for the same user:
+// TARVOID_HOME, a build's program folder, else ~/.local/share/TarvoID; core/ProgramFolder.h).
 //
 //   tarvoid-cli id KIND VALUE...
 //   tarvoid-cli rate [--account NUMBER]
@@ -23,6 +24,7 @@
 #include "core/DatabaseCopies.h"
 #include "core/DatabaseInUse.h"
 #include "core/OwnTables.h"
+#include "core/ProgramFolder.h"
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
 #include "core/TarvoLanguage.h"
@@ -348,13 +350,21 @@ int OpenDatabase(TDmdTarvoData &data)
     return complete ? Answered : Failed;
 }
 
+// A user's folder that could not be made from the installed template says why.
+void SayDatabaseNotFound(const QString &File)
+{
+    Err() << "tarvoid-cli: TARVOID Database not found: " << File << '\n';
+    if (const QString problem = ProgramFolderProblem(); !problem.isEmpty())
+        Err() << "tarvoid-cli: " << problem << '\n';
+}
+
 // The program folder's database file.
 int OpenDatabaseFile(TDmdTarvoData &data)
 {
     const QString file = TarvoDatabaseFile();
     PutBackMissingDatabase(file); // said among the boxes the opening prints
     if (!QFileInfo::exists(file)) {
-        Err() << "tarvoid-cli: TARVOID Database not found: " << file << '\n';
+        SayDatabaseNotFound(file);
         return Failed;
     }
     QSqlError error;
@@ -665,7 +675,7 @@ int CheckNotHeld(TDmdTarvoData &data, bool mustOpen)
     if (!QFileInfo::exists(file)) {
         if (!mustOpen)
             return Answered;
-        Err() << "tarvoid-cli: TARVOID Database not found: " << file << '\n';
+        SayDatabaseNotFound(file);
         return Failed;
     }
     QSqlError error;
@@ -799,6 +809,8 @@ int main(int argc, char *argv[])
         if (kind->tables) {
             Err() << "tarvoid-cli: " << args[1] << " reads the reference tables of the database; TARVOID "
                   << "Database not found: " << TarvoDatabaseFile() << '\n';
+            if (const QString problem = ProgramFolderProblem(); !problem.isEmpty())
+                Err() << "tarvoid-cli: " << problem << '\n';
             return Failed;
         }
         const int result = RunId(*kind, args.mid(2));

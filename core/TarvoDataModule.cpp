@@ -1,6 +1,8 @@
 #include "TarvoDataModule.h"
 #include "DatabaseCopies.h"
 #include "DatabaseInUse.h"
+#include "ProgramFolder.h"
+#include "platform/EngineLockFolder.h"
 
 #include "TarvoGlobals.h"
 #include "TarvoLog.h"
@@ -10,6 +12,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QSqlDriver>
+#include <QStandardPaths>
 #include <QUuid>
 
 #include <atomic>
@@ -96,13 +99,15 @@ QString ContactCorvanta()
 
 void InitProgramPaths()
 {
-    QString home = qEnvironmentVariable("TARVOID_HOME");
-    if (home.isEmpty())
-        home = QCoreApplication::applicationDirPath();
-    home = QDir(home).absolutePath();
-    if (!home.endsWith('/'))
-        home += '/';
-    MainProgPath = home;
+    const TProgramFolder folder =
+        FindProgramFolder(qEnvironmentVariable("TARVOID_HOME"), QCoreApplication::applicationDirPath(),
+                          QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation));
+    QString problem;
+    if (!folder.Template.isEmpty())
+        MakeProgramFolder(folder.Path, folder.Template, &problem);
+    SetProgramFolderProblem(problem);
+    UseOwnEngineLockFolder();
+    MainProgPath = folder.Path;
     OldTarvoPath = QDir::homePath() + "/Tarvo2000/";
     CorDir = MainProgPath + "CorvantaFiles";
     VLogFile = MainProgPath + "TarvoLog.log";
@@ -162,8 +167,11 @@ TDmdTarvoData::StartResult TDmdTarvoData::DataModuleCreate()
     // A database lost by an interrupted restore of an earlier version comes back from its copy.
     PutBackMissingDatabase(dbFile);
     if (!QFileInfo::exists(dbFile)) {
+        // A user's folder that could not be made from the installed template says why.
+        const QString problem = ProgramFolderProblem();
         ErrorMessage(nullptr, "TARVOID Database not found! Please contact CORVANTA ASSOCIATION " +
-                                  QString(Corvanta::SupportPhone));
+                                  QString(Corvanta::SupportPhone) +
+                                  (problem.isEmpty() ? QString() : "\n" + problem));
         TarvoLogWriteLn("TARVOID Database not found");
         return StartResult::DatabaseMissing;
     }

@@ -80,5 +80,6 @@ int DatabaseLockTimeout();
 
 // The database file below the program folder.
 QString TarvoDatabaseFile();
-// Sets MainProgPath (from TARVOID_HOME or the executable's folder) and the paths under it.
+// Sets MainProgPath (the program folder of ProgramFolder.h, made from the installed template on
+// the first start) and the paths under it.
 void InitProgramPaths();

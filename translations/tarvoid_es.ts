@@ -5250,6 +5250,17 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     </message>
 </context>
 <context>
+    <name>TProgramFolder</name>
+    <message>
+        <source>The folder %1 could not be made from %2: %3</source>
+        <translation>No se pudo crear la carpeta %1 a partir de %2: %3</translation>
+    </message>
+    <message>
+        <source>the template holds no database</source>
+        <translation>la plantilla no contiene la base de datos</translation>
+    </message>
+</context>
+<context>
     <name>TSireListModel</name>
     <message>
         <source>REGISTRATION</source>

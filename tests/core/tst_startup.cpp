@@ -95,6 +95,11 @@ private Q_SLOTS:
         QVERIFY(lines.at(lines.size() - 3).startsWith(">--> TARVOID SESSION TERMINATED ON: "));
         QCOMPARE(lines.at(lines.size() - 4), QString());
         QVERIFY(DialogSeam::shown().isEmpty());
+        // The windows carry the desktop icon and name the menu entry the desktop pairs them with.
+        const QList<QSize> sizes = QApplication::windowIcon().availableSizes();
+        QVERIFY2(sizes.contains(QSize(16, 16)) && sizes.contains(QSize(256, 256)), "no window icon");
+        QVERIFY(
+            QFile::exists(TARVO_SOURCE_DIR "/desktop/" + QGuiApplication::desktopFileName() + ".desktop"));
     }
 
     void logRollsOverOnlyAboveTheLimit_data()
