@@ -41,6 +41,21 @@ QPointer<TFrmTagType> FrmTagType;
 QPointer<TFrmTagAssignment> FrmTagAssignment;
 QPointer<TFrmTagSeries> FrmTagSeries;
 
+// A warning when the profile's names may be too long: its longest likely name (long barn and
+// sire names) passes the length a calf name may have. Empty otherwise.
+QString SampleNameWarning(const THerdAccount &a)
+{
+    const int longest = LongestLikelyCalfName(a.NameOpt, a.Prefix, a.NameParts);
+    if (longest <= CalfNameMaxLength)
+        return {};
+    return QCoreApplication::translate(
+               "TFrmAccountProfile",
+               "Calf names may reach %1 characters (barn name 12, sire short name 10); over %2 the "
+               "application is INCOMPLETE.")
+        .arg(longest)
+        .arg(CalfNameMaxLength);
+}
+
 // A screen that shows one owner's records is opened again for another owner.
 template <class Screen> void OpenOwnerScreen(QPointer<Screen> &instance, const QString &owner)
 {
@@ -606,7 +621,7 @@ void TFrmAccountProfile::CheckAll()
     }
 
     if (m_failures.isEmpty())
-        ui->StatusBar->clearMessage();
+        ui->StatusBar->showMessage(SampleNameWarning(a));
     else
         ui->StatusBar->showMessage(m_failures.first());
     UpdateEnabledStates();

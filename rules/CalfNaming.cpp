@@ -11,6 +11,7 @@
 #include <QFile>
 #include <QHash>
 #include <QRandomGenerator>
+#include <iterator>
 
 namespace {
 
@@ -230,6 +231,20 @@ QString CalfNameSample(int NameOptn, const QString &NamePref, const std::array<i
         if (option >= 0 && option < ExtraNamingSamples.size())
             sample = AppendWithSpace(sample, ExtraNamingSamples.at(option));
     return sample;
+}
+
+int LongestLikelyCalfName(int NameOptn, const QString &NamePref, const std::array<int, 3> &Options)
+{
+    if (NameOptn != 1)
+        return 0;
+    // By naming option (ExtraNamingOptions): nothing, the management ID, the calf's barn name,
+    // the sire's short name, the dam's barn name, a random first name (three options).
+    static constexpr int Longest[] = {0, 6, 12, 10, 10, 10, 10, 10};
+    int length = int(NamePref.size());
+    for (int option : Options)
+        if (option > 0 && option < int(std::size(Longest)))
+            length += (length > 0 ? 1 : 0) + Longest[option];
+    return length;
 }
 
 // ---------------------------------------------------------------------------------------

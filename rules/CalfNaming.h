@@ -91,6 +91,14 @@ QString GetCalfAutoNameExt(int Colour, int NumCalves, int BreedType, int ETType)
 // parts, joined by single blanks; empty unless the account names automatically.
 QString CalfNameSample(int NameOptn, const QString &NamePref, const std::array<int, 3> &Options);
 
+// The length of the longest name the account's automatic naming is likely to give: the prefix
+// and each chosen part at its likely longest (a 6-digit management ID, a 12-character barn
+// name, a 10-character sire short name, dam barn name or random first name), joined by single
+// blanks; 0 unless the account names automatically. A name longer than CalfNameMaxLength
+// makes its application incomplete.
+int LongestLikelyCalfName(int NameOptn, const QString &NamePref, const std::array<int, 3> &Options);
+inline constexpr int CalfNameMaxLength = 27;
+
 // ---------------------------------------------------------------------------------------
 // Random names
 // ---------------------------------------------------------------------------------------

@@ -73,21 +73,23 @@ QString ValueText(const QVariant &value, Kind kind)
     return value.toString().trimmed();
 }
 
-// The archive line of a row of the listing; "" with problem set when a value would not come
-// back as it was (a comma or line break splits the line; a character outside Windows-1252
-// turns into "?").
-QString ArchiveLine(const QSqlRecord &row, QString &problem)
+// The archive line of a row of the listing; "" with the problem noted in app when a value
+// would not come back as it was (a comma or line break splits the line; a character outside
+// Windows-1252 turns into "?").
+QString ArchiveLine(const QSqlRecord &row, TStoredApp &app)
 {
     QStringList values;
     for (const TArchiveColumn &column : Columns()) {
         const QString text = ValueText(row.value(QLatin1String(column.Name)), column.Type);
-        if (text.contains(u',') || text.contains(u'\n') || text.contains(u'\r')) {
-            problem = QStringLiteral("%1 holds a comma or a line break").arg(QLatin1String(column.Name));
-            return {};
-        }
-        if (DecodeWindows1252(EncodeWindows1252(text)) != text) {
-            problem = QStringLiteral("%1 holds a character the archive cannot keep")
-                          .arg(QLatin1String(column.Name));
+        TArchiveProblem problem = TArchiveProblem::None;
+        if (text.contains(u',') || text.contains(u'\n') || text.contains(u'\r'))
+            problem = TArchiveProblem::CommaOrLineBreak;
+        else if (DecodeWindows1252(EncodeWindows1252(text)) != text)
+            problem = TArchiveProblem::NotInCodePage;
+        if (problem != TArchiveProblem::None) {
+            app.Problem = problem;
+            app.ProblemColumn = QLatin1String(column.Name);
+            app.ProblemValue = text;
             return {};
         }
         values << text;
@@ -222,6 +224,28 @@ QDateTime ParseArchiveDateTime(const QString &text)
     return QDateTime(date, time);
 }
 
+QString ArchiveProblemText(const TStoredApp &app, bool english)
+{
+    const auto text = [english](const char *source) {
+        return english ? QString::fromLatin1(source) : QCoreApplication::translate("TFrmArchiving", source);
+    };
+    // The value as one line, as the user typed it.
+    const QString value = QString(app.ProblemValue).replace(u'\r', u' ').replace(u'\n', u' ');
+    switch (app.Problem) {
+    case TArchiveProblem::None:
+        break;
+    case TArchiveProblem::NoSubmissionTime:
+        return text(QT_TRANSLATE_NOOP("TFrmArchiving", "it has no submission time"));
+    case TArchiveProblem::CommaOrLineBreak:
+        return text(QT_TRANSLATE_NOOP("TFrmArchiving", "%1 \"%2\" holds a comma or a line break"))
+            .arg(app.ProblemColumn, value);
+    case TArchiveProblem::NotInCodePage:
+        return text(QT_TRANSLATE_NOOP("TFrmArchiving", "%1 \"%2\" holds a character the archive cannot keep"))
+            .arg(app.ProblemColumn, value);
+    }
+    return {};
+}
+
 bool IsValidArchiveName(const QString &name)
 {
     static const QRegularExpression allowed(QStringLiteral("^[A-Za-z0-9 _-]+$"));
@@ -257,9 +281,9 @@ bool ListSubmittedApplications(QList<TStoredApp> &apps, QSqlError *error)
         app.AccName = row.value("FACCNAME").toString().trimmed();
         app.Entry = StoreEntry(row, app.SubText);
         if (!app.SubDate.isValid())
-            app.Problem = QStringLiteral("it has no submission time");
+            app.Problem = TArchiveProblem::NoSubmissionTime;
         else
-            app.Line = ArchiveLine(row, app.Problem);
+            app.Line = ArchiveLine(row, app);
         apps << app;
     }
     return true;
@@ -274,7 +298,7 @@ TStoreOutcome StoreApplications(const QList<TStoredApp> &chosen, const QString &
     QStringList lines;
     for (const TStoredApp &app : chosen) {
         if (app.Line.isEmpty()) {
-            outcome.NotArchived << app.Entry.trimmed() + " (" + app.Problem + ")";
+            outcome.NotArchived << app;
             continue;
         }
         stored << &app;

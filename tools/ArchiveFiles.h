@@ -28,6 +28,14 @@ QString ArchiveDateTimeText(const QDateTime &when);
 // when the text is no date.
 QDateTime ParseArchiveDateTime(const QString &text);
 
+// Why a submitted application cannot be archived: its line would not come back as it was.
+enum class TArchiveProblem {
+    None,
+    NoSubmissionTime, // nothing to find its submitted copy by
+    CommaOrLineBreak, // a value would split the line
+    NotInCodePage,    // a character outside Windows-1252 would turn into "?"
+};
+
 // One submitted application of the store page.
 struct TStoredApp {
     QString MngmtId;
@@ -36,10 +44,15 @@ struct TStoredApp {
     QString SubText;   // ArchiveDateTimeText(SubDate)
     QString AccCode;   // of its herd account, trimmed
     QString AccName;
-    QString Entry;   // the visible entry of the list
-    QString Line;    // its archive line ("" when it cannot be archived)
-    QString Problem; // why it cannot be archived (a comma in a value, no submission time)
+    QString Entry; // the visible entry of the list
+    QString Line;  // its archive line ("" when it cannot be archived)
+    TArchiveProblem Problem = TArchiveProblem::None;
+    QString ProblemColumn; // the column and value that hold the problem
+    QString ProblemValue;
 };
+
+// Why app cannot be archived, in the program's language (English for the log).
+QString ArchiveProblemText(const TStoredApp &app, bool english = false);
 
 // The submitted applications with their accounts, by account and management ID.
 bool ListSubmittedApplications(QList<TStoredApp> &apps, QSqlError *error = nullptr);
@@ -47,8 +60,8 @@ bool ListSubmittedApplications(QList<TStoredApp> &apps, QSqlError *error = nullp
 struct TStoreOutcome {
     bool Ok = false;
     int Stored = 0;
-    QStringList NotArchived; // entries that cannot round-trip: not archived, not deleted
-    QString Error;           // English: the sentence and the reason
+    QList<TStoredApp> NotArchived; // chosen ones that cannot round-trip: not archived, not deleted
+    QString Error;                 // English: the sentence and the reason
 };
 // Percent of the work done, for the progress window.
 using TArchiveProgress = std::function<void(int percent)>;

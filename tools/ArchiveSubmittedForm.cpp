@@ -265,11 +265,15 @@ void TFrmArchiving::btnStoreClick()
                               .arg(path));
     }
     if (!outcome.NotArchived.isEmpty()) {
-        TarvoLogWriteLines(
-            QStringList{"These Applications hold a comma in an archived value and were NOT archived:"} +
-            outcome.NotArchived);
-        ErrorMessage(this, tr("These Applications hold a comma in an archived value and were NOT archived:") +
-                               "\n" + outcome.NotArchived.join('\n'));
+        // Each with its own reason: in the user's language on the screen, in English in the log.
+        QStringList english{QStringLiteral("These Applications were NOT archived:")};
+        QStringList shown{tr("These Applications were NOT archived:")};
+        for (const TStoredApp &app : outcome.NotArchived) {
+            english << app.Entry.trimmed() + " (" + ArchiveProblemText(app, true) + ")";
+            shown << app.Entry.trimmed() + " (" + ArchiveProblemText(app) + ")";
+        }
+        TarvoLogWriteLines(english);
+        ErrorMessage(this, shown.join(u'\n'));
     }
     tbsStoreShow();
     if (outcome.Ok)

@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTcpSocket>
 #include <QTimer>
 #include <QUrl>
@@ -47,13 +48,14 @@ QString ProcessName(const QString &folder)
     return ReadSmallFile(folder + "/comm").trimmed();
 }
 
-std::optional<QList<TServiceInfo>> SystemServices()
+// The output of one systemctl command; nullopt when it cannot run or fails.
+std::optional<QString> Systemctl(const QStringList &arguments)
 {
     QProcess systemctl;
     KeepFilesFromChildren();
     systemctl.start(QStringLiteral("systemctl"),
-                    {QStringLiteral("list-units"), QStringLiteral("--type=service"), QStringLiteral("--all"),
-                     QStringLiteral("--no-legend"), QStringLiteral("--plain"), QStringLiteral("--no-pager")});
+                    arguments + QStringList{QStringLiteral("--no-legend"), QStringLiteral("--plain"),
+                                            QStringLiteral("--no-pager")});
     if (!systemctl.waitForStarted(ManagerWaitMs))
         return std::nullopt;
     if (!systemctl.waitForFinished(ManagerWaitMs)) {
@@ -64,7 +66,20 @@ std::optional<QList<TServiceInfo>> SystemServices()
     // Without a running service manager systemctl says so and fails.
     if (systemctl.exitStatus() != QProcess::NormalExit || systemctl.exitCode() != 0)
         return std::nullopt;
-    return ParseServiceUnits(QString::fromLocal8Bit(systemctl.readAllStandardOutput()));
+    return QString::fromLocal8Bit(systemctl.readAllStandardOutput());
+}
+
+std::optional<QList<TServiceInfo>> SystemServices()
+{
+    const std::optional<QString> units =
+        Systemctl({QStringLiteral("list-units"), QStringLiteral("--type=service"), QStringLiteral("--all")});
+    if (!units)
+        return std::nullopt;
+    // The installed services that are not loaded; without them, the loaded ones still show.
+    const std::optional<QString> files =
+        Systemctl({QStringLiteral("list-unit-files"), QStringLiteral("--type=service")});
+    return InstalledServices(ParseServiceUnits(*units),
+                             files ? ParseServiceUnitFiles(*files) : QStringList());
 }
 
 void SystemLookup(const QString &host, QObject *context, TLookupAnswer answer)
@@ -128,17 +143,55 @@ QList<TServiceInfo> ParseServiceUnits(const QString &output)
         QString name = m.captured(1);
         if (name.endsWith(QStringLiteral(".service")))
             name.chop(8);
-        out << TServiceInfo{name, m.captured(5).trimmed(), m.captured(3)};
+        out << TServiceInfo{name, m.captured(5).trimmed(), m.captured(3), m.captured(4), m.captured(2)};
     }
     return out;
 }
 
-QString ServiceStatusText(const QString &state)
+QStringList ParseServiceUnitFiles(const QString &output)
+{
+    QStringList out;
+    for (const QString &text : output.split(u'\n', Qt::SkipEmptyParts)) {
+        const QStringList fields = text.simplified().split(u' ');
+        if (fields.size() < 2 || !fields[0].endsWith(QStringLiteral(".service")))
+            continue;
+        QString name = fields[0];
+        name.chop(8);
+        // A template is no service until it has an instance; an alias names another unit.
+        if (name.endsWith(u'@') || fields[1] == u"alias")
+            continue;
+        out << name;
+    }
+    return out;
+}
+
+QList<TServiceInfo> InstalledServices(const QList<TServiceInfo> &loaded, const QStringList &unitFiles)
+{
+    QList<TServiceInfo> out;
+    QSet<QString> listed;
+    for (const TServiceInfo &s : loaded) {
+        if (s.load == u"not-found" && ServiceStatusText(s.state, s.sub) == u"SERVICE_STOPPED")
+            continue; // only named by another unit: not installed
+        out << s;
+        listed.insert(s.name);
+    }
+    for (const QString &name : unitFiles)
+        if (!listed.contains(name)) {
+            out << TServiceInfo{name, QString(), QStringLiteral("inactive"), QStringLiteral("dead"),
+                                QString()};
+            listed.insert(name);
+        }
+    return out;
+}
+
+QString ServiceStatusText(const QString &state, const QString &sub)
 {
     const QString s = state.trimmed().toLower();
-    if (s == u"active")
-        return QStringLiteral("SERVICE_RUNNING");
-    if (s == u"inactive" || s == u"dead")
+    const QString process = sub.trimmed().toLower();
+    if (s == u"active" || s == u"reloading" || s == u"refreshing")
+        // "exited": a one-shot service that ran and ended, kept active by its unit.
+        return process == u"exited" ? QStringLiteral("SERVICE_STOPPED") : QStringLiteral("SERVICE_RUNNING");
+    if (s == u"inactive" || s == u"dead" || s == u"failed")
         return QStringLiteral("SERVICE_STOPPED");
     if (s == u"activating")
         return QStringLiteral("SERVICE_START_PENDING");
@@ -162,7 +215,7 @@ QStringList ServiceLines(const QList<TServiceInfo> &services)
     QStringList running;
     QStringList others;
     for (const TServiceInfo &s : services) {
-        const QString status = ServiceStatusText(s.state);
+        const QString status = ServiceStatusText(s.state, s.sub);
         // A longer value is not cut: the columns after it shift.
         const QString line =
             s.name.leftJustified(ServiceNameWidth) + status.leftJustified(ServiceStatusWidth) + s.displayName;

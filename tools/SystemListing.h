@@ -11,12 +11,16 @@
 #include <functional>
 #include <optional>
 
-// One service as the service manager reports it; state is the manager's own word for it
-// ("active", "inactive", "activating", ...).
+// One service as the service manager reports it: state is its active state ("active",
+// "inactive", "failed", "activating", ...), sub the state of its process ("running",
+// "exited", "dead", ...; empty when not known) and load whether its unit file was read
+// ("loaded", "not-found", "masked"; empty for an installed service not loaded).
 struct TServiceInfo {
     QString name;
     QString displayName;
     QString state;
+    QString sub;
+    QString load;
 };
 
 // The running programs' executable names; nullopt when the processes cannot be read.
@@ -54,11 +58,21 @@ struct TListingSources {
 // process id); nullopt when procRoot cannot be read. Kernel threads go by their short name.
 std::optional<QStringList> ReadProcesses(const QString &procRoot = QStringLiteral("/proc"));
 // The services of `systemctl list-units` output lines ("name.service load active sub
-// description"): names without ".service", state the active state.
+// description"): names without ".service".
 QList<TServiceInfo> ParseServiceUnits(const QString &output);
+// The installed services of `systemctl list-unit-files` output lines ("name.service state
+// preset"), names without ".service"; templates ("getty@") and aliases of another unit are
+// left out.
+QStringList ParseServiceUnitFiles(const QString &output);
+// The installed services: the loaded ones in the manager's order (a unit whose file is not
+// found and that does not run is not installed), then each installed one that is not loaded,
+// stopped, in the order of the unit files.
+QList<TServiceInfo> InstalledServices(const QList<TServiceInfo> &loaded, const QStringList &unitFiles);
 
-// "SERVICE_RUNNING" and the other status texts for a service manager's state word.
-QString ServiceStatusText(const QString &state);
+// "SERVICE_RUNNING" and the other status texts for a service's active and sub states: running
+// only while its process runs (a one-shot service that ran and exited, or one that failed, is
+// stopped).
+QString ServiceStatusText(const QString &state, const QString &sub = QString());
 // The three header lines of the services list, then one line per service: the running
 // services first, then the others, each group in the order given.
 QStringList ServiceHeaderLines();

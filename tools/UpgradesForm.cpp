@@ -15,8 +15,28 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
+
+namespace {
+// The usual backup file, or, when an earlier backup is there, a new one named by the time
+// ("TarvoDB-20240314-140507.gdk"), so that the earlier one is kept.
+QString UpgradeBackupFile()
+{
+    const QDir folder(DefaultBackupFolder());
+    const QString usual = folder.filePath(QString::fromLatin1(BackupFileName));
+    if (!QFileInfo::exists(usual))
+        return usual;
+    QDateTime when = QDateTime::currentDateTime();
+    QString file;
+    do {
+        file = folder.filePath(when.toString(QStringLiteral("'TarvoDB-'yyyyMMdd-HHmmss'.gdk'")));
+        when = when.addSecs(1);
+    } while (QFileInfo::exists(file));
+    return file;
+}
+} // namespace
 
 TFrmUpgrades::TFrmUpgrades(QWidget *parent) : QWidget(parent), ui(std::make_unique<Ui::TFrmUpgrades>())
 {
@@ -110,7 +130,7 @@ bool TFrmUpgrades::OfferBackup()
     if (YesNoMessage(this, tr("The upgrade replaces tables of the database. Do you want to make a backup of "
                               "the database first?")) != mrYes)
         return true;
-    const QString file = QDir(DefaultBackupFolder()).filePath(QString::fromLatin1(BackupFileName));
+    const QString file = UpgradeBackupFile();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const TToolRun run = BackupDatabase(*DmdTarvoData, file);
     QApplication::restoreOverrideCursor();

@@ -1530,6 +1530,10 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <source>Account Num&amp;ber:</source>
         <translation>Número de C&amp;uenta:</translation>
     </message>
+    <message>
+        <source>Calf names may reach %1 characters (barn name 12, sire short name 10); over %2 the application is INCOMPLETE.</source>
+        <translation>Los nombres de becerro pueden llegar a %1 caracteres (nombre de establo 12, nombre corto del semental 10); con más de %2 la aplicación queda INCOMPLETA.</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAddCountries</name>
@@ -1796,10 +1800,6 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
         <translation>%1 Aplicaciones Elegidas han sido colocadas en el Archivo %2.</translation>
     </message>
     <message>
-        <source>These Applications hold a comma in an archived value and were NOT archived:</source>
-        <translation>Estas Aplicaciones tienen una coma en un valor almacenado y NO fueron almacenadas:</translation>
-    </message>
-    <message>
         <source>This File (%1) WAS ALREADY RETRIEVED!... Do You Want to RETRIEVE it again?</source>
         <translation>¡Éste Archivo (%1) YA FUE RECUPERADO!... ¿Quiere RECUPERARLO Nuevamente?</translation>
     </message>
@@ -1818,6 +1818,22 @@ Las partes aleatorias del nombre quedan vacías hasta que se restaure la lista.<
     <message>
         <source>Retrieving Status...</source>
         <translation>Estado Recuperación...</translation>
+    </message>
+    <message>
+        <source>it has no submission time</source>
+        <translation>no tiene hora de envío</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a comma or a line break</source>
+        <translation>%1 &quot;%2&quot; tiene una coma o un salto de línea</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; holds a character the archive cannot keep</source>
+        <translation>%1 &quot;%2&quot; tiene un carácter que el archivo no puede guardar</translation>
+    </message>
+    <message>
+        <source>These Applications were NOT archived:</source>
+        <translation>Estas Aplicaciones NO fueron archivadas:</translation>
     </message>
 </context>
 <context>

@@ -19,6 +19,11 @@
 #include "UserOptions.h"
 #include "applications/AppReviewForm.h"
 #include "applications/import/ImportApplicationsForm.h"
+#include "core/FieldColours.h"
+#include "rating/ApplicationRating.h"
+#include "rules/ApplicationState.h"
+#include "rules/FieldMessages.h"
+#include "rules/Identifiers.h"
 #include "tags/TagSeriesForm.h"
 
 #include <QAction>
@@ -27,6 +32,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollBar>
 #include <QTextBlock>
@@ -119,6 +125,8 @@ private Q_SLOTS:
     void submitDeclaration();
     void helpOpensOnTheGuideInTheCurrentLanguage_data();
     void helpOpensOnTheGuideInTheCurrentLanguage();
+    void guideSaysWhatTheColoursMean_data();
+    void guideSaysWhatTheColoursMean();
     void firstStartSaysWhereToBegin_data();
     void firstStartSaysWhereToBegin();
     void helpWithoutTheGuideSaysSo();
@@ -614,6 +622,69 @@ void TestMainWindow::helpOpensOnTheGuideInTheCurrentLanguage()
     // Switching the language moves the open guide along.
     ApplyLanguage(language == 2 ? 1 : 2);
     QCOMPARE(browser->source().fragment(), language == 2 ? QString("en") : QString("es"));
+}
+
+// The guide's colour table says what the status rule does: yellow is a warning; orange is
+// mostly what makes an application incomplete, but some orange fields are warnings that do not
+// stop the submission, as the guide's own example (a USDA tag of the wrong length) shows.
+void TestMainWindow::guideSaysWhatTheColoursMean_data()
+{
+    QTest::addColumn<int>("language");
+    QTest::addColumn<QString>("warning");
+    QTest::newRow("English") << 1
+                             << "Some are warnings that do not stop the submission, such as a USDA tag of "
+                                "the wrong length: the application stays OK and is sent as it is.";
+    QTest::newRow("Spanish") << 2
+                             << QString::fromUtf8(
+                                    "Algunos son advertencias que no detienen el envío, como "
+                                    "una etiqueta USDA de largo equivocado: la aplicación queda "
+                                    "OK y se envía así.");
+}
+
+void TestMainWindow::guideSaysWhatTheColoursMean()
+{
+    QFETCH(int, language);
+    QFETCH(QString, warning);
+    QVERIFY(Main());
+    ApplyLanguage(language);
+    QTest::keyClick(m_main.get(), Qt::Key_F1);
+    QVERIFY(FrmHelp);
+    const QString anchor = FrmHelp->Browser()->source().fragment();
+    const QString guide = QString::fromUtf8(ReadAll(FrmHelp->Browser()->source().toLocalFile()));
+    // This language's part of the guide: from its heading to the other language's.
+    const qsizetype from = guide.indexOf("<a name=\"" + anchor + "\">");
+    const qsizetype to = guide.indexOf(language == 1 ? "<a name=\"es\">" : "</body>", from);
+    QVERIFY(from >= 0 && to > from);
+    const QString part = guide.mid(from, to - from);
+    QStringList colours, meanings;
+    static const QRegularExpression row(
+        QStringLiteral(R"re(<td style="background-color: #([0-9a-f]{6})">[^<]*</td><td>([^<]*)</td>)re"));
+    for (const QRegularExpressionMatch &m : row.globalMatch(part)) {
+        colours << m.captured(1);
+        meanings << m.captured(2).simplified();
+    }
+    QCOMPARE(colours, (QStringList{QString::number(VerifyColour & 0xFFFFFF, 16),
+                                   QString::number(IncompleteColour & 0xFFFFFF, 16)}));
+    QVERIFY2(meanings[1].contains(warning), qPrintable(meanings[1]));
+
+    // The program agrees: the example is orange, and the status rule lets it through where a
+    // tag in the wrong format (orange too) makes the application incomplete.
+    const auto status = [](int usda) {
+        for (int *level :
+             {&ErrApp01, &ErrApp02, &ErrApp03, &ErrApp04, &ErrApp05, &ErrApp06, &ErrApp07, &ErrApp08,
+              &ErrApp09, &ErrApp10, &ErrApp11, &ErrApp12, &ErrApp13, &ErrApp14, &ErrApp15, &ErrApp17})
+            *level = 0;
+        ErrApp04 = usda;
+        PictNeed = false;
+        return ApplicationLevel(QString(), 0, 0, false, false);
+    };
+    const int wrongLength = IsValidUSDA(u"35AB1234");
+    QCOMPARE(FieldToneOf(AppField::USDATag, wrongLength), FieldTone::Incomplete);
+    QCOMPARE(status(wrongLength), 0);
+    const int wrongFormat = IsValidUSDA(u"35AB12345");
+    QCOMPARE(FieldToneOf(AppField::USDATag, wrongFormat), FieldTone::Incomplete);
+    QCOMPARE(status(wrongFormat), 1);
+    FrmHelp->close();
 }
 
 void TestMainWindow::firstStartSaysWhereToBegin_data()

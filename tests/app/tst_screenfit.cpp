@@ -202,8 +202,9 @@ private Q_SLOTS:
                  TListingSources sources;
                  sources.processes = [] { return QStringList{QStringLiteral("tarvoid")}; };
                  sources.services = [] {
-                     return QList<TServiceInfo>{
-                         {QStringLiteral("cron"), QStringLiteral("Regular jobs"), QStringLiteral("active")}};
+                     return QList<TServiceInfo>{{QStringLiteral("cron"), QStringLiteral("Regular jobs"),
+                                                 QStringLiteral("active"), QStringLiteral("running"),
+                                                 QStringLiteral("loaded")}};
                  };
                  sources.ports = {{QStringLiteral("127.0.0.1"), 9}};
                  auto *w = new TFrmListingAll(nullptr, sources);

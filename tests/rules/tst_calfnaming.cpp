@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QSet>
+#include <QStatusBar>
 #include <QtTest>
 
 namespace {
@@ -111,6 +112,8 @@ private Q_SLOTS:
     void extension();
     void sampleName_data();
     void sampleName();
+    void longestLikelyName_data();
+    void longestLikelyName();
 
     void namesAreDrawnFromTheDeliveredLists();
     void nameListsAreReadOnceAndTolerantly();
@@ -453,6 +456,36 @@ void TestCalfNaming::sampleName()
     QCOMPARE(CalfNameSample(nameOptn, prefix, {parts[0], parts[1], parts[2]}), expected);
 }
 
+// The longest name a profile is likely to give: the prefix, a 6-digit management ID, a
+// 12-character barn name, a 10-character sire short name, dam barn name or random first name,
+// with a blank between two parts.
+void TestCalfNaming::longestLikelyName_data()
+{
+    QTest::addColumn<int>("nameOptn");
+    QTest::addColumn<QString>("prefix");
+    QTest::addColumn<QList<int>>("parts");
+    QTest::addColumn<int>("expected");
+
+    QTest::newRow("prefix, sire and barn") << 1 << "SUNNYACRES" << QList<int>{3, 2, 0} << 34;
+    QTest::newRow("ID and sire") << 1 << "HOLS" << QList<int>{1, 0, 3} << 22;
+    QTest::newRow("27 exactly") << 1 << "ABCDEFG" << QList<int>{2, 1, -1} << 27;
+    QTest::newRow("one more") << 1 << "ABCDEFGH" << QList<int>{2, 1, -1} << 28;
+    QTest::newRow("dam barn name") << 1 << "HOLS" << QList<int>{4, 4, 4} << 37;
+    QTest::newRow("random names") << 1 << "HOLS" << QList<int>{5, 6, 7} << 37;
+    QTest::newRow("no prefix") << 1 << "" << QList<int>{1, 3, 0} << 17;
+    QTest::newRow("unknown option") << 1 << "HOLS" << QList<int>{8, 0, 0} << 4;
+    QTest::newRow("by hand") << 0 << "SUNNYACRES" << QList<int>{3, 2, 0} << 0;
+}
+
+void TestCalfNaming::longestLikelyName()
+{
+    QFETCH(int, nameOptn);
+    QFETCH(QString, prefix);
+    QFETCH(QList<int>, parts);
+    QFETCH(int, expected);
+    QCOMPARE(LongestLikelyCalfName(nameOptn, prefix, {parts[0], parts[1], parts[2]}), expected);
+}
+
 // ---------------------------------------------------------------------------------------
 // The name lists
 // ---------------------------------------------------------------------------------------
@@ -607,6 +640,28 @@ void TestCalfNaming::profileScreenShowsTheSampleName()
     auto *part2 = screen.findChild<QComboBox *>("cbxNamePart2");
     QVERIFY(sample && prefix && part2);
     QCOMPARE(sample->text(), QString("HOLS 1000 JOE"));
+    // A barn name too: the names may pass 27 characters, which the message line tells.
+    auto *status = screen.findChild<QStatusBar *>("StatusBar");
+    QVERIFY(status);
+    QCOMPARE(status->currentMessage(), QString());
+    part2->setCurrentIndex(2); // "Calf Barn Name"
+    QCOMPARE(sample->text(), QString("HOLS 1000 SALLY JOE"));
+    QCOMPARE(status->currentMessage(), QString("Calf names may reach 35 characters (barn name 12, sire short "
+                                               "name 10); over 27 the application is INCOMPLETE."));
+    ApplyLanguage(2);
+    prefix->setFocus();
+    QTest::keyClick(prefix, Qt::Key_End);
+    QTest::keyClick(prefix, Qt::Key_Backspace); // "HOL"
+    QCOMPARE(
+        status->currentMessage(),
+        QString::fromUtf8("Los nombres de becerro pueden llegar a 34 caracteres (nombre de establo 12, "
+                          "nombre corto del semental 10); con más de 27 la aplicación queda INCOMPLETA."));
+    // Shown whole.
+    QVERIFY(status->fontMetrics().horizontalAdvance(status->currentMessage()) < status->width());
+    ApplyLanguage(1);
+    QTest::keyClick(prefix, Qt::Key_S);
+    part2->setCurrentIndex(0);
+    QCOMPARE(status->currentMessage(), QString());
 
     part2->setCurrentIndex(7); // "Random Gender Name"
     QCOMPARE(sample->text(), QString("HOLS 1000 DANA JOE"));

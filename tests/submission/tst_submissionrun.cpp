@@ -104,7 +104,8 @@ void AddPicture(int MngmtId, const QString &Slot, const QString &File, char Kind
 
 // The applications of the main fixture:
 //   1001 the plain heifer (a pending dam);
-//   1002 national ID, dam, natural service, genotype and 77k tests; its sketch went before;
+//   1002 national ID, dam (its barn name PEÑA: one byte in Windows-1252), natural service,
+//        genotype and 77k tests; its sketch went before;
 //   1003 incomplete Herdbook application with a picture: never sent here;
 //   1004 incomplete tag data;
 //   1005 photos of both sides (a pending dam).
@@ -116,7 +117,7 @@ void AddFixture()
     AddPending(1002, {{"FAMIDCOD", "123456789"},
                       {"FACDAMID", "55555"},
                       {"FDAMCTRY", "USA"},
-                      {"FDAMBARN", "DAISY"},
+                      {"FDAMBARN", QString::fromUtf8("PEÑA")},
                       {"FBARNAME", "BESS"},
                       {"FDATBIRT", QDate(2024, 3, 1)},
                       {"FBREETYP", 1},
@@ -152,7 +153,8 @@ const char *const Plain1001 =
     "USA,001234,00123456,PRE1,N,NNNNNN,No,,,,,\r\n";
 const char *const Dam1002 = "HO,5,{B},A12345,0042,001002,BESS,,,,,,123456789,,20240301,B,F,,,HOUSA       "
                             "55555,N,20230601,,,,1,N,,,,,Y,,,"
-                            "R N0000,20    N,DAISY,,0,,,USA,001234,00123456,PRE1,N,YNNNNN,77k,,,,,\r\n";
+                            "R N0000,20    N,PE\xD1"
+                            "A,,0,,,USA,001234,00123456,PRE1,N,YNNNNN,77k,,,,,\r\n";
 const char *const Plain1005 =
     "HO,5,{B},A12345,0042,001005,,,,,,,,,,B,F,,,,A,,,,,1,N,,,,,Y,,,R N0000,20    N,,,0,,,"
     "USA,001234,00123456,PRE1,N,NNNNNN,No,,,,,\r\n";
@@ -411,7 +413,8 @@ void TestSubmissionRun::wholeFiles()
     QCOMPARE(Files(archive),
              (QStringList{"A12345(001).zip", "A12345.001", "A12345hf.001", "A12345id.001", "A12345rm.001"}));
     QCOMPARE(ReadAll(archive + "A12345.001"), submission);
-    QCOMPARE(ReadAll(archive + "A12345id.001"), QByteArray("1002,123456789,,,USA,55555,DAISY,R\r\n"));
+    QCOMPARE(ReadAll(archive + "A12345id.001"), QByteArray("1002,123456789,,,USA,55555,PE\xD1"
+                                                           "A,R\r\n"));
     QCOMPARE(ReadAll(archive + "A12345hf.001"), tests);
     QCOMPARE(ReadAll(archive + "A12345rm.001"), messageFile);
     const QMap<QString, QByteArray> zip = ZipEntries(archive + "A12345(001).zip");

@@ -1,11 +1,14 @@
 // The archive of submitted applications on the real engine: written, deleted and retrieved
-// with the same values to the second; a failure while writing deletes nothing; retrieving
-// again asks and adds no duplicate; a retrieval failing part way leaves no row; the screen.
+// with the same values to the second (a Windows-1252 letter as its one byte); a failure while
+// writing deletes nothing; an application whose line would not come back is listed with its
+// reason and stays; retrieving again asks and adds no duplicate; a retrieval failing part way
+// leaves no row; the screen, in English and Spanish.
 #include "DbFixtures.h"
 #include "TestSupport.h"
 
 #include "core/TarvoDataModule.h"
 #include "core/TarvoGlobals.h"
+#include "core/TarvoLanguage.h"
 #include "core/TarvoLog.h"
 #include "core/TarvoMessages.h"
 #include "tools/ArchiveFiles.h"
@@ -115,7 +118,7 @@ private Q_SLOTS:
         ArchiveWriteFault = nullptr;
         m_folder = std::make_unique<TempProgramFolder>();
         m_folder->connect();
-        AddApplication(10, "1234561 ", "Y", FirstRun);
+        AddApplication(10, "1234561 ", "Y", FirstRun, QString::fromUtf8("PEÑA"));
         AddApplication(9, "1234561 ", "Y", FirstRun);
         AddApplication(9, "1234561 ", "Y", SecondRun);   // an older submitted copy of the same calf
         AddApplication(9, "1234561 ", "N", QDateTime()); // and its pending copy
@@ -130,6 +133,7 @@ private Q_SLOTS:
     void cleanup()
     {
         ArchiveWriteFault = nullptr;
+        ApplyLanguage(1);
         m_folder.reset();
     }
 
@@ -179,6 +183,9 @@ private Q_SLOTS:
                  lines[0].constData());
         QVERIFY(lines[1].startsWith("9,1234561,01/10/2024,"));
         QVERIFY(lines[0].contains(",03/14/2024 14:05:07,20,"));
+        QVERIFY2(lines[0].contains(",,PE\xD1"
+                                   "A,,"),
+                 lines[0].constData()); // the calf name in Windows-1252
         QCOMPARE(lines[0].count(',') + 0, 56);
         QCOMPARE(Files(m_folder->file("Archive")), QStringList{"MARCH.tvr"});
 
@@ -268,19 +275,75 @@ private Q_SLOTS:
         QCOMPARE(Count("Select Count(*) From PENDING_DAMS"), 1);
     }
 
-    // An application whose archived values hold a comma cannot come back as it was: it is
-    // listed and stays; the others are archived.
-    void commaIsNotArchived()
+    // An application whose line would not come back as it was is listed with its own reason
+    // and stays; the others are archived.
+    void notArchived_data()
     {
-        AddApplication(30, "1234561 ", "Y", FirstRun, "SMITH, JUNIOR");
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<bool>("timed");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("comma") << "SMITH, JUNIOR" << true
+                               << "FCALFNAM \"SMITH, JUNIOR\" holds a comma or a line break";
+        QTest::newRow("line break") << "SMITH\r\nJUNIOR" << true
+                                    << "FCALFNAM \"SMITH  JUNIOR\" holds a comma or a line break";
+        QTest::newRow("outside Windows-1252")
+            << QString::fromUtf8("ŁUKASZ") << true
+            << QString::fromUtf8("FCALFNAM \"ŁUKASZ\" holds a character the archive cannot keep");
+        QTest::newRow("no submission time") << "SUNNY DAY" << false << "it has no submission time";
+    }
+    void notArchived()
+    {
+        QFETCH(QString, name);
+        QFETCH(bool, timed);
+        QFETCH(QString, reason);
+        AddApplication(30, "1234561 ", "Y", timed ? FirstRun : QDateTime(), name);
         QVERIFY(DmdTarvoData->hardCommit());
         const TStoreOutcome stored = StoreApplications(Submitted("1234561"), m_path);
         QVERIFY2(stored.Ok, qPrintable(stored.Error));
         QCOMPARE(stored.Stored, 3);
         QCOMPARE(stored.NotArchived.size(), 1);
-        QVERIFY(stored.NotArchived.first().contains("SMITH, JUNIOR"));
+        QCOMPARE(stored.NotArchived.first().MngmtId, QString("30"));
+        QCOMPARE(ArchiveProblemText(stored.NotArchived.first(), true), reason);
         QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FMNGMTID = 30"), 1);
-        QVERIFY(!ReadAll(m_path).contains("SMITH"));
+        const QByteArray file = ReadAll(m_path);
+        QCOMPARE(file.count('\n'), 3);
+        QVERIFY(!file.startsWith("30,") && !file.contains("\n30,"));
+    }
+
+    // The screen lists the applications it did not archive under one heading, each with its
+    // reason, in the language the program runs in; the log has them in English.
+    void notArchivedOnTheScreen()
+    {
+        AddApplication(30, "1234561 ", "Y", FirstRun, "SMITH, JUNIOR");
+        AddApplication(31, "1234561 ", "Y", QDateTime());
+        QVERIFY(DmdTarvoData->hardCommit());
+        ApplyLanguage(2);
+        TarvoLogOpenAppend();
+        TFrmArchiving form;
+        form.show();
+        form.findChild<QTabWidget *>("pgcArchiving")->setCurrentIndex(0);
+        QTest::mouseClick(form.findChild<QPushButton *>("btnSelectAllSto"), Qt::LeftButton);
+        QTest::keyClicks(form.findChild<QLineEdit *>("edtFileName"), "b1");
+        DialogSeam::clear();
+        QTest::mouseClick(form.findChild<QPushButton *>("btnStore"), Qt::LeftButton);
+        QCOMPARE(Count("Select Count(*) From APPLICATIONS Where FACCHIST = 'Y'"), 2);
+        const QString shown = DialogSeam::shown().last().text;
+        const QStringList lines = shown.split('\n');
+        QCOMPARE(lines.size(), 3);
+        QCOMPARE(lines[0], QString::fromUtf8("Estas Aplicaciones NO fueron archivadas:"));
+        QVERIFY2(lines[1].startsWith("30 - 840003000000030 - SMITH, JUNIOR") &&
+                     lines[1].endsWith(QString::fromUtf8(
+                         "(FCALFNAM \"SMITH, JUNIOR\" tiene una coma o un salto de línea)")),
+                 qPrintable(shown));
+        QVERIFY2(lines[2].startsWith("31 - 840003000000031 - SUNNY DAY") &&
+                     lines[2].endsWith(QString::fromUtf8("(no tiene hora de envío)")),
+                 qPrintable(shown));
+        QVERIFY(form.close());
+        TarvoLogClose();
+        const QString log = QString::fromUtf8(ReadAll(VLogFile));
+        QVERIFY(log.contains("These Applications were NOT archived:\r\n"));
+        QVERIFY(log.contains("(FCALFNAM \"SMITH, JUNIOR\" holds a comma or a line break)\r\n"));
+        QVERIFY(log.contains("(it has no submission time)\r\n"));
     }
 
     // A retrieval is all the file or nothing: a line the engine refuses, or a line that is no

@@ -115,12 +115,14 @@ private Q_SLOTS:
         TListingSources sources;
         sources.processes = [] { return QStringList{"zsh", "Bash", "awk", "bash"}; };
         sources.services = [&] {
-            return QList<TServiceInfo>{{"cron", "Regular background program processing daemon", "inactive"},
-                                       {"ssh", "OpenBSD Secure Shell server", "active"},
-                                       {"fsck", "File System Check", "activating"},
-                                       {longName, "Long Named", "active"},
-                                       {"nginx", "Web server", "failed"},
-                                       {"rsync", "Copy service", "deactivating"}};
+            return QList<TServiceInfo>{
+                {"cron", "Regular background program processing daemon", "inactive", "dead", "loaded"},
+                {"ssh", "OpenBSD Secure Shell server", "active", "running", "loaded"},
+                {"apt-daily", "Daily apt download activities", "active", "exited", "loaded"},
+                {"fsck", "File System Check", "activating", "start", "loaded"},
+                {longName, "Long Named", "active", "running", "loaded"},
+                {"nginx", "Web server", "failed", "failed", "loaded"},
+                {"rsync", "Copy service", "deactivating", "stop-sigterm", "loaded"}};
         };
         sources.lookup = m_names->Lookup();
         sources.ports = {{"db.local.test", open}, {"127.0.0.1", closed}, {"127.0.0.1", open}};
@@ -151,8 +153,9 @@ private Q_SLOTS:
                 Pad("ssh", 35) + Pad("SERVICE_RUNNING", 20) + "OpenBSD Secure Shell server",
                 longName + Pad("SERVICE_RUNNING", 20) + "Long Named",
                 Pad("cron", 35) + Pad("SERVICE_STOPPED", 20) + "Regular background program processing daemon",
+                Pad("apt-daily", 35) + Pad("SERVICE_STOPPED", 20) + "Daily apt download activities",
                 Pad("fsck", 35) + Pad("SERVICE_START_PENDING", 20) + "File System Check",
-                Pad("nginx", 35) + Pad("UNKNOWN", 20) + "Web server",
+                Pad("nginx", 35) + Pad("SERVICE_STOPPED", 20) + "Web server",
                 Pad("rsync", 35) + Pad("SERVICE_STOP_PENDING", 20) + "Copy service",
             };
         QCOMPARE(Items(&screen, "ListBox1"), services);
@@ -250,36 +253,59 @@ private Q_SLOTS:
         QCOMPARE(QString::fromUtf8(ReadAll(VLogFile).mid(before)).chopped(2).split("\r\n"), expected);
     }
 
+    // The status from the active state and the state of the service's process: running only
+    // while it runs.
     void serviceStates_data()
     {
         QTest::addColumn<QString>("state");
+        QTest::addColumn<QString>("sub");
         QTest::addColumn<QString>("status");
-        QTest::newRow("active") << "active"
-                                << "SERVICE_RUNNING";
-        QTest::newRow("inactive") << "inactive"
-                                  << "SERVICE_STOPPED";
-        QTest::newRow("dead") << "dead"
-                              << "SERVICE_STOPPED";
-        QTest::newRow("activating") << "activating"
-                                    << "SERVICE_START_PENDING";
-        QTest::newRow("deactivating") << "deactivating"
-                                      << "SERVICE_STOP_PENDING";
-        QTest::newRow("failed") << "failed"
-                                << "UNKNOWN";
+        QTest::newRow("running") << "active"
+                                 << "running"
+                                 << "SERVICE_RUNNING";
+        QTest::newRow("one-shot that ran and exited") << "active"
+                                                      << "exited"
+                                                      << "SERVICE_STOPPED";
+        QTest::newRow("active, process not told") << "active"
+                                                  << ""
+                                                  << "SERVICE_RUNNING";
         QTest::newRow("reloading") << "reloading"
-                                   << "UNKNOWN";
+                                   << "reload"
+                                   << "SERVICE_RUNNING";
+        QTest::newRow("inactive") << "inactive"
+                                  << "dead"
+                                  << "SERVICE_STOPPED";
+        QTest::newRow("failed") << "failed"
+                                << "failed"
+                                << "SERVICE_STOPPED";
+        QTest::newRow("activating") << "activating"
+                                    << "start"
+                                    << "SERVICE_START_PENDING";
+        QTest::newRow("waiting to restart") << "activating"
+                                            << "auto-restart"
+                                            << "SERVICE_START_PENDING";
+        QTest::newRow("deactivating") << "deactivating"
+                                      << "stop-sigterm"
+                                      << "SERVICE_STOP_PENDING";
+        QTest::newRow("maintenance") << "maintenance"
+                                     << "cleaning"
+                                     << "UNKNOWN";
         QTest::newRow("empty") << ""
+                               << ""
                                << "UNKNOWN";
     }
     void serviceStates()
     {
         QFETCH(QString, state);
+        QFETCH(QString, sub);
         QFETCH(QString, status);
-        QCOMPARE(ServiceStatusText(state), status);
+        QCOMPARE(ServiceStatusText(state, sub), status);
     }
 
     // The service manager's listing: marks of failed units, descriptions with blanks, a unit
-    // without a description, names without ".service".
+    // without a description, names without ".service"; with the installed unit files: a loaded
+    // service once, an installed one not loaded as stopped, a unit only named by another left
+    // out, templates and aliases left out.
     void serviceManagerOutput()
     {
         const QString output =
@@ -288,14 +314,38 @@ private Q_SLOTS:
                               "\u25CF nginx.service     loaded    failed   failed  A web server\n"
                               "ssh.service loaded inactive dead OpenBSD Secure Shell server\r\n"
                               "bare.service not-found inactive dead\n"
+                              "getty@tty1.service loaded active running Getty on tty1\n"
                               "\n");
         const QList<TServiceInfo> services = ParseServiceUnits(output);
         QStringList read;
         for (const TServiceInfo &s : services)
-            read << s.name + "|" + s.state + "|" + s.displayName;
-        QCOMPARE(read, (QStringList{"cron|active|Regular background program processing daemon",
-                                    "nginx|failed|A web server", "ssh|inactive|OpenBSD Secure Shell server",
-                                    "bare|inactive|"}));
+            read << s.name + "|" + s.load + "|" + s.state + "|" + s.sub + "|" + s.displayName;
+        QCOMPARE(read, (QStringList{"cron|loaded|active|running|Regular background program processing daemon",
+                                    "nginx|loaded|failed|failed|A web server",
+                                    "ssh|loaded|inactive|dead|OpenBSD Secure Shell server",
+                                    "bare|not-found|inactive|dead|",
+                                    "getty@tty1|loaded|active|running|Getty on tty1"}));
+
+        const QStringList files = ParseServiceUnitFiles("apt-daily.service              static   -\n"
+                                                        "autovt@.service                alias    -\n"
+                                                        "cron.service                   enabled  enabled\r\n"
+                                                        "dbus-org.example.service       alias\n"
+                                                        "getty@.service                 enabled  enabled\n"
+                                                        "rsync.service                  disabled enabled\n"
+                                                        "ssh.service                    masked   enabled\n"
+                                                        "\n");
+        QCOMPARE(files, (QStringList{"apt-daily", "cron", "rsync", "ssh"}));
+
+        const QStringList lines = ServiceLines(InstalledServices(services, files));
+        QCOMPARE(lines, (QStringList{
+                            Pad("cron", 35) + Pad("SERVICE_RUNNING", 20) +
+                                "Regular background program processing daemon",
+                            Pad("getty@tty1", 35) + Pad("SERVICE_RUNNING", 20) + "Getty on tty1",
+                            Pad("nginx", 35) + Pad("SERVICE_STOPPED", 20) + "A web server",
+                            Pad("ssh", 35) + Pad("SERVICE_STOPPED", 20) + "OpenBSD Secure Shell server",
+                            Pad("apt-daily", 35) + Pad("SERVICE_STOPPED", 20),
+                            Pad("rsync", 35) + Pad("SERVICE_STOPPED", 20),
+                        }));
     }
 
     // A /proc of our own: the executable's name when it can be read (also of a replaced

@@ -163,16 +163,19 @@ private Q_SLOTS:
                 "Select FMNGMTID, FACCNMBR, FDATBIRT, FBARNAME, FCALFSEX, FREGSETS, FREGTYPE, FPEDREQT, "
                 "FSIREREG, FACDAMID, FDAMBREE, FBREETYP, FAETTYPE, FACTRUSH, FREQCERT, FACCSETS, FIDOPTIO, "
                 "FTYPNMBR, FLEFTEAR, FRIGHEAR, FNAMSETS, FCALFNAM, FCALFEXT, FIMPSTRG, FOVPTAGS, FAPOLLED, "
-                "FDATISOK, FACCHIST From APPLICATIONS Order By FMNGMTID"),
+                "FDATISOK, FACCHIST, FLEFTTAT, FRIGHTAT, FLEFTFRZ, FRIGHFRZ From APPLICATIONS Order By "
+                "FMNGMTID"),
             QStringList({"101|1234561|2024-01-01|Daisy|F|Y|1|2|001HO01591|1234|HO|0|-1|Y|N|Y|4|TT0001|Y|N|Y|"
-                         "<null>|<null>|20|N|Y|Y|N",
+                         "<null>|<null>|20|N|Y|Y|N|-1|-1|-1|-1",
                          "102|1234561|2024-01-01|O'NEIL|M|Y|1|2|007HO55555|CM101|HO|2|1|Y|Y|N|4|TT0001|Y|N|Y|"
-                         "<null>|-ETS|20|N|Y|Y|N",
+                         "<null>|-ETS|20|N|Y|Y|N|0|0|0|0",
                          "201|1234562|2024-01-01|<null>|F|N|2|1|001JE01011|1234|JE|0|-1|N|Y|Y|0|<null>|Y|Y|N|"
-                         "HAND NAMED|<null>|20|N|N|Y|N",
+                         "HAND NAMED|<null>|20|N|N|Y|N|-1|-1|-1|-1",
+                         // Follows its account (freeze brands, ID option 7): the account's four
+                         // columns, not the record's zeros.
                          "301|A000011|2024-01-09|<null>|F|Y|1|2|<null>|<null>|HO|0|-1|N|N|Y|7|TT0001|Y|Y|Y|<"
                          "null>|<null>|"
-                         "21|Y|Y|Y|N"}));
+                         "21|Y|Y|Y|N|-1|-1|2|3"}));
         QCOMPARE(
             QueryRows("Select FACCNMBR, FMNGMTID, FDAMSUBM From PENDING_DAMS Order By FACCNMBR, FMNGMTID"),
             QStringList({"1234561|101|N", "1234562|201|N", "A000011|301|N"}));
@@ -442,6 +445,40 @@ private Q_SLOTS:
         QTest::mouseClick(cancel, Qt::LeftButton);
         QTRY_VERIFY(!form->isVisible());
         QVERIFY(QString::fromUtf8(ReadAll(VLogFile)).contains("UPGRADE FROM TARVO2000 ACCESS"));
+    }
+
+    // An earlier backup is kept: the one offered now takes a name with the date and time, which
+    // Restore's "*.gdk" list finds, and the message names it.
+    void backupKeepsAnEarlierOne()
+    {
+        QVERIFY(CopyFolder(Fixture("v5"), OldDataPath()));
+        const QString earlier = m_folder->file("Data/TarvoDB.gdk");
+        QFile f(earlier);
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write("EARLIER BACKUP") == 14);
+        f.close();
+        auto *form = new TFrmUpgrades;
+        form->setAttribute(Qt::WA_DeleteOnClose);
+        form->show();
+        DialogSeam::setNextAnswer(mrYes);
+        DialogSeam::setNextAnswer(mrYes);
+        const QDateTime before = QDateTime::currentDateTime().addSecs(-1);
+        QTest::mouseClick(form->findChild<QPushButton *>("btnStart"), Qt::LeftButton);
+        const QDateTime after = QDateTime::currentDateTime();
+        QCOMPARE(ReadAll(earlier), QByteArray("EARLIER BACKUP"));
+        const QStringList backups =
+            QDir(m_folder->file("Data")).entryList({"*.gdk"}, QDir::Files, QDir::Name);
+        QCOMPARE(backups.size(), 2);
+        QCOMPARE(backups.last(), QString("TarvoDB.gdk"));
+        const QString dated = backups.first();
+        QVERIFY2(QRegularExpression("^TarvoDB-\\d{8}-\\d{6}\\.gdk$").match(dated).hasMatch(),
+                 qPrintable(dated));
+        const QDateTime named = QDateTime::fromString(dated.mid(8, 15), "yyyyMMdd-HHmmss");
+        QVERIFY2(named >= before.addMSecs(-before.time().msec()) && named <= after, qPrintable(dated));
+        QVERIFY(QFileInfo(m_folder->file("Data/" + dated)).size() > 0);
+        QCOMPARE(DialogSeam::shown().at(2).text,
+                 "The database was backed up to " +
+                     QDir::toNativeSeparators(m_folder->file("Data/" + dated)) + ".");
+        QCOMPARE(QueryRows("Select count(*) From HERD_ACCOUNT"), QStringList({"3"}));
     }
 
     // Without Options.tv4 the run says there is nothing to take over.
